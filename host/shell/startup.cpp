@@ -1,0 +1,39 @@
+#include "host/shell/startup.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "host/core/app_commands.hpp"
+#include "host/shell/shell.hpp"
+
+namespace lks::host {
+
+namespace {
+constexpr int kBadConfigurationStatus = 101;
+}
+
+int run(int argc, char** argv, const ResourceTable& resources,
+        const std::function<void(CommandRegistry&)>& extraCommands) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ShellOptions options;
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::fputs(usageText().c_str(), stdout);
+    return 0;
+  }
+  try {
+    options.settings = loadSettings(args, [](const char* name) -> const char* { return std::getenv(name); });
+  } catch (const SettingsError& error) {
+    std::fprintf(stderr, "larkspur-trek: %s\n", error.what());
+    return kBadConfigurationStatus;
+  }
+  CommandRegistry commands;
+  registerAppCommands(commands, options.settings);
+  if (extraCommands) extraCommands(commands);
+  options.resources = &resources;
+  options.commands = &commands;
+  return runShell(options);
+}
+
+}  // namespace lks::host

@@ -1,0 +1,52 @@
+#include "host_process.hpp"
+
+#include <glib.h>
+
+#include <sstream>
+
+namespace lks::test {
+
+ProcessResult runProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
+                         int timeoutMs) {
+  std::vector<std::string> command = {"timeout", "-k", "5", std::to_string(timeoutMs / 1000 + 1) + "s"};
+  command.insert(command.end(), argv.begin(), argv.end());
+  std::vector<gchar*> args;
+  for (auto& a : command) args.push_back(a.data());
+  args.push_back(nullptr);
+
+  gchar** envp = g_get_environ();
+  for (const auto& [name, value] : env) envp = g_environ_setenv(envp, name.c_str(), value.c_str(), TRUE);
+
+  ProcessResult result;
+  gchar* out = nullptr;
+  gchar* err = nullptr;
+  gint status = 0;
+  GError* error = nullptr;
+  if (g_spawn_sync(nullptr, args.data(), envp, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &out, &err, &status,
+                   &error)) {
+    result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (result.exitStatus == 124) result.exitStatus = -1;  // timed out
+    result.out = out ? out : "";
+    result.err = err ? err : "";
+  } else {
+    result.err = error->message;
+    g_error_free(error);
+  }
+  g_free(out);
+  g_free(err);
+  g_strfreev(envp);
+  return result;
+}
+
+std::map<std::string, std::string> reports(const std::string& out) {
+  std::map<std::string, std::string> found;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("REPORT ")) continue;
+    const auto space = line.find(' ', 7);
+    if (space != std::string::npos) found[line.substr(7, space - 7)] = line.substr(space + 1);
+  }
+  return found;
+}
+
+}  // namespace lks::test

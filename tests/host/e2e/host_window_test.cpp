@@ -1,0 +1,129 @@
+// Real host windows under Xvfb: the test host with the test pages, and the game host itself.
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <set>
+
+#include "host_process.hpp"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace lks::test {
+namespace {
+
+constexpr int kRunTimeoutMs = 60000;
+
+class HostWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = fs::temp_directory_path() / ("lks-host-test-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(home_);
+    fs::create_directories(home_);
+    env_ = {{"XDG_DATA_HOME", (home_ / "data").string()},
+            {"XDG_CACHE_HOME", (home_ / "cache").string()},
+            {"XDG_CONFIG_HOME", (home_ / "config").string()},
+            {"LKS_WEB_HOST", "http://127.0.0.1:8080/"}};
+  }
+  void TearDown() override { fs::remove_all(home_); }
+
+  // Opens one test page in the test host and returns the JSON it reported under `name`.
+  json runPage(const std::string& page, const std::string& name) {
+    const auto run = runProcess({LKS_TESTBED, "--start-path", page, "--quit-after", "30000"}, env_, kRunTimeoutMs);
+    const auto found = reports(run.out);
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    const auto it = found.find(name);
+    if (it == found.end()) {
+      ADD_FAILURE() << page << " reported nothing; stderr:\n" << run.err;
+      return json();
+    }
+    return json::parse(it->second);
+  }
+
+  fs::path home_;
+  std::map<std::string, std::string> env_;
+};
+
+TEST_F(HostWindowTest, BridgeRunsCommandsAndRefusesBadCallsWithTheirErrorText) {
+  const json r = runPage("/bridge.html", "bridge");
+  EXPECT_TRUE(r["bridgeBeforePageScripts"].get<bool>());
+  EXPECT_EQ(r["appInfo"]["ok"]["name"], "Larkspur Trek");
+  EXPECT_EQ(r["appInfo"]["ok"]["version"], "1.2.1");
+  EXPECT_EQ(r["echo"]["ok"], (json{{"text", "héllo"}, {"count", 7}}));
+  EXPECT_EQ(r["missingArgument"]["error"], "command echo: argument \"text\" is missing");
+  EXPECT_EQ(r["wrongType"]["error"], "command echo: argument \"count\" must be a signed 32-bit integer");
+  EXPECT_EQ(r["notInt32"]["error"], "command echo: argument \"count\" must be a signed 32-bit integer");
+  EXPECT_EQ(r["unknownCommand"]["error"], "unknown command: no_such_command");
+  EXPECT_EQ(r["argsNotObject"]["error"], "command echo: arguments must be an object of named values");
+  EXPECT_EQ(r["failing"]["error"], "it failed");
+  EXPECT_EQ(r["rawNotJson"]["error"], "malformed command payload: not a JSON object");
+  EXPECT_EQ(r["rawNotText"]["error"], "malformed command payload: not a text");
+  EXPECT_TRUE(r["cyclic"]["error"].get<std::string>().starts_with("malformed command payload")) << r["cyclic"];
+  EXPECT_EQ(r["settings"]["webHost"], "http://127.0.0.1:8080/");
+  EXPECT_EQ(r["settings"]["server"], "127.0.0.1:5555");
+}
+
+TEST_F(HostWindowTest, LocalStoragePersistsBetweenRuns) {
+  const json first = runPage("/storage.html", "storage");
+  EXPECT_TRUE(first["previous"].is_null()) << first;
+  EXPECT_EQ(first["search"], "");  // the page address carries no query
+  const json second = runPage("/storage.html", "storage");
+  EXPECT_EQ(second["previous"], "stored-1");
+  EXPECT_TRUE(fs::exists(home_ / "data" / "com.zelkworks.larkspur-trek"));
+}
+
+TEST_F(HostWindowTest, PolicyRefusesForeignScriptsAndEvalButAllowsWebSockets) {
+  const json r = runPage("/policy.html", "policy");
+  EXPECT_EQ(r["foreignScript"], "refused");
+  EXPECT_EQ(r["webSocket"], "created");
+  EXPECT_EQ(r["eval"], "refused");
+  EXPECT_EQ(r["queryFetch"], "test");
+  EXPECT_EQ(r["unknownPath"], "text/html");
+  const auto violations = r["violations"].dump();
+  EXPECT_NE(violations.find("127.0.0.2"), std::string::npos) << violations;
+  EXPECT_EQ(violations.find("ws://"), std::string::npos) << violations;
+}
+
+TEST_F(HostWindowTest, BadConfigurationExitsWith101) {
+  auto env = env_;
+  env["LKS_SALT"] = "not-hex";
+  const auto run = runProcess({LKS_HOST, "--quit-after", "1"}, env, kRunTimeoutMs);
+  EXPECT_EQ(run.exitStatus, 101);
+  EXPECT_NE(run.err.find("LKS_SALT"), std::string::npos) << run.err;
+}
+
+TEST_F(HostWindowTest, NoDisplayIsAClearFatalError) {
+  const auto run = runProcess({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", LKS_HOST, "--quit-after", "1"},
+                              env_, kRunTimeoutMs);
+  EXPECT_NE(run.exitStatus, 0);
+  EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
+}
+
+// The game host on its packaged entry page: the page calls the bridge and shows the answer.
+TEST_F(HostWindowTest, GameWindowScreenshotShowsThePage) {
+  fs::create_directories(LKS_ARTIFACTS);
+  const auto shot = fs::path(LKS_ARTIFACTS) / "host-entry-page.png";
+  fs::remove(shot);
+  const auto run = runProcess({LKS_HOST, "--screenshot", shot.string(), "--quit-after", "5000"}, env_,
+                              kRunTimeoutMs);
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  cairo_surface_t* image = cairo_image_surface_create_from_png(shot.c_str());
+  ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(image), 1280);
+  EXPECT_EQ(cairo_image_surface_get_height(image), 720);
+  std::set<std::uint32_t> colours;
+  const auto* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  for (int y = 0; y < cairo_image_surface_get_height(image); y += 2) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < cairo_image_surface_get_width(image); x += 2) colours.insert(row[x]);
+  }
+  cairo_surface_destroy(image);
+  EXPECT_GT(colours.size(), 10u) << "the screenshot is blank";
+}
+
+}  // namespace
+}  // namespace lks::test
