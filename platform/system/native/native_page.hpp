@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "platform/system/page.hpp"
+
+namespace lks::platform {
+
+// The native stand-in for the page address and window size.
+struct NativePage {
+  static void setQuery(std::string query);  // "login=0&debug=1", without "?"
+  static void setWindowSize(WindowSize size);
+  static void reset();
+};
+
+}  // namespace lks::platform

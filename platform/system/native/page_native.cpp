@@ -1,0 +1,23 @@
+#include "platform/system/native/native_page.hpp"
+#include "platform/system/query_string.hpp"
+
+namespace lks::platform {
+namespace {
+struct PageState {
+  std::string query;
+  WindowSize size{1600, 900};
+};
+PageState& state() {
+  static PageState page;
+  return page;
+}
+}  // namespace
+
+std::optional<std::string> pageQuery(std::string_view name) { return queryValue(state().query, name); }
+WindowSize windowInnerSize() { return state().size; }
+
+void NativePage::setQuery(std::string query) { state().query = std::move(query); }
+void NativePage::setWindowSize(WindowSize size) { state().size = size; }
+void NativePage::reset() { state() = PageState{}; }
+
+}  // namespace lks::platform
