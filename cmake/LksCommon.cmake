@@ -5,6 +5,9 @@ add_library(lks_warnings INTERFACE)
 target_compile_options(lks_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 
 if(EMSCRIPTEN)
+  # Errors are exceptions that the dispatcher catches; Emscripten turns catching off unless asked.
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
   # Header-only libraries from Debian are visible to the WebAssembly build through a folder that holds
   # links to just those headers, never through /usr/include as a whole.
   set(LKS_WASM_HEADERS ${CMAKE_BINARY_DIR}/header-only)

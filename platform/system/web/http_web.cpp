@@ -31,7 +31,8 @@ EMSCRIPTEN_KEEPALIVE void lks_http_done(int id, int status, const char* error) {
   const auto it = pending().find(id);
   if (it == pending().end()) return;
   std::string errorText = error != nullptr ? std::string(error) : std::string();
-  auto [done, response] = std::move(it->second);
+  auto done = std::move(it->second.first);
+  auto response = std::move(it->second.second);
   pending().erase(it);
   response.status = status;
   if (error != nullptr) {

@@ -37,12 +37,17 @@ EM_JS(emscripten::EM_VAL, lks_js_callback_new, (int id), {
 
 namespace lks::platform::web {
 
-JsCallback::JsCallback(std::function<void(val)> callback) {
+namespace {
+int registerCallback(std::function<void(val)> callback) {
   static int nextId = 1;
-  id_ = nextId++;
-  callbacks().emplace(id_, std::move(callback));
-  function_ = val::take_ownership(lks_js_callback_new(id_));
+  const int id = nextId++;
+  callbacks().emplace(id, std::move(callback));
+  return id;
 }
+}  // namespace
+
+JsCallback::JsCallback(std::function<void(val)> callback)
+    : id_(registerCallback(std::move(callback))), function_(val::take_ownership(lks_js_callback_new(id_))) {}
 
 JsCallback::~JsCallback() { callbacks().erase(id_); }
 
