@@ -1,0 +1,69 @@
+#include "platform/scene/sprite.hpp"
+
+#include <cmath>
+
+#include "platform/scene/batch_renderer.hpp"
+#include "platform/scene/renderer.hpp"
+
+namespace lks::scene {
+
+Sprite::Sprite(std::shared_ptr<Texture> texture) : texture_(std::move(texture)) {}
+
+void Sprite::setTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+
+void Sprite::setWidth(float value) {
+  if (texture_ && texture_->valid() && texture_->width() > 0) {
+    scale.x = std::copysign(value / texture_->width(), scale.x);
+    wantedWidth_.reset();
+  } else {
+    wantedWidth_ = value;
+  }
+}
+
+void Sprite::setHeight(float value) {
+  if (texture_ && texture_->valid() && texture_->height() > 0) {
+    scale.y = std::copysign(value / texture_->height(), scale.y);
+    wantedHeight_.reset();
+  } else {
+    wantedHeight_ = value;
+  }
+}
+
+void Sprite::beforeTransformUpdate() {
+  if (wantedWidth_ && texture_ && texture_->valid()) setWidth(*wantedWidth_);
+  if (wantedHeight_ && texture_ && texture_->valid()) setHeight(*wantedHeight_);
+}
+
+Rectangle Sprite::localRectangle() const {
+  if (!texture_ || !texture_->valid()) return {};
+  const float w = texture_->width(), h = texture_->height();
+  return {-anchor.x * w, -anchor.y * h, w, h};
+}
+
+void Sprite::renderSelf(Renderer& renderer) {
+  if (!texture_ || !texture_->valid()) return;
+  const Rectangle r = localRectangle();
+  float u0, v0, u1, v1;
+  texture_->uvs(u0, v0, u1, v1);
+  renderer.batch().drawQuad(texture_->base(), worldSpace(), r, {u0, v0, u1, v1}, tint, worldAlpha(), blendMode);
+}
+
+void Sprite::addSelfBounds(const Space& space, Bounds& out) const {
+  const Rectangle r = localRectangle();
+  if (r.empty()) return;
+  const float xs[2] = {r.x, r.right()}, ys[2] = {r.y, r.bottom()};
+  for (float x : xs) {
+    for (float y : ys) {
+      Point p;
+      if (space.drawnAt(x, y, p)) out.addPoint(p.x, p.y);
+    }
+  }
+}
+
+bool Sprite::containsLocal(Point local) const { return localRectangle().contains(local.x, local.y); }
+
+void Sprite::destroyTextures() {
+  if (texture_) texture_->destroy(true);
+}
+
+}  // namespace lks::scene

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/scene/blend_mode.hpp"
+#include "platform/scene/container.hpp"
+#include "platform/scene/texture.hpp"
+
+namespace lks::scene {
+
+// A textured rectangle with children. Draws nothing while its texture is missing or still loading.
+class Sprite : public Container {
+ public:
+  explicit Sprite(std::shared_ptr<Texture> texture = nullptr);
+
+  Point anchor;                  // fractions of the texture's size placed at the origin
+  std::uint32_t tint = 0xFFFFFF;  // multiplies this sprite's colours only, never its children's
+  BlendMode blendMode = BlendMode::Normal;
+
+  const std::shared_ptr<Texture>& texture() const { return texture_; }
+  void setTexture(std::shared_ptr<Texture> texture);
+
+  // Sizes are kept when the texture has not arrived yet and applied once it has.
+  void setWidth(float width) override;
+  void setHeight(float height) override;
+
+ protected:
+  void renderSelf(Renderer& renderer) override;
+  void addSelfBounds(const Space& space, Bounds& out) const override;
+  bool containsLocal(Point local) const override;
+  void destroyTextures() override;
+  void beforeTransformUpdate() override;
+
+  // The drawn rectangle in local pixels.
+  virtual Rectangle localRectangle() const;
+
+ private:
+  std::shared_ptr<Texture> texture_;
+  std::optional<float> wantedWidth_;
+  std::optional<float> wantedHeight_;
+};
+
+}  // namespace lks::scene
