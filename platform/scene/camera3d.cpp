@@ -2,6 +2,7 @@
 
 #include "platform/scene/node3d.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace lks::scene {
@@ -28,14 +29,17 @@ bool Camera3d::localProjection(const Matrix& local2d, Mat4& out) const {
   view = view * back;
 
   // Projection: w is the eye distance over the focus; clip z spans the near..far distances.
+  // A near plane moved along with a zoom-in can pass behind the eye, where nothing can be drawn.
+  const float nearPlane = std::max(near_, 1.0f);
+  const float farPlane = std::max(far_, nearPlane + 1);
   Mat4 projection;
-  const float range = far_ - near_;
+  const float range = farPlane - nearPlane;
   if (orthographic_) {
     projection.at(2, 2) = 2 / range;
-    projection.at(2, 3) = 2 * (focus_ - near_) / range - 1;
+    projection.at(2, 3) = 2 * (focus_ - nearPlane) / range - 1;
   } else {
-    projection.at(2, 2) = (far_ + near_) / (range * focus_);
-    projection.at(2, 3) = ((far_ + near_) * focus_ - 2 * far_ * near_) / (range * focus_);
+    projection.at(2, 2) = (farPlane + nearPlane) / (range * focus_);
+    projection.at(2, 3) = ((farPlane + nearPlane) * focus_ - 2 * farPlane * nearPlane) / (range * focus_);
     projection.at(3, 2) = 1 / focus_;
   }
   out = Mat4::fromMatrix(local2d) * projection * view;
