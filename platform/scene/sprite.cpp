@@ -40,12 +40,15 @@ Rectangle Sprite::localRectangle() const {
   return {-anchor.x * w, -anchor.y * h, w, h};
 }
 
+UvRect Sprite::textureUvs() const {
+  UvRect uv;
+  texture_->uvs(uv.u0, uv.v0, uv.u1, uv.v1);
+  return uv;
+}
+
 void Sprite::renderSelf(Renderer& renderer) {
-  if (!texture_ || !texture_->valid()) return;
-  const Rectangle r = localRectangle();
-  float u0, v0, u1, v1;
-  texture_->uvs(u0, v0, u1, v1);
-  renderer.batch().drawQuad(texture_->base(), worldSpace(), r, {u0, v0, u1, v1}, tint, worldAlpha(), blendMode);
+  if (!hasValidTexture()) return;
+  renderer.batch().drawQuad(texture_->base(), worldSpace(), localRectangle(), textureUvs(), tint, worldAlpha(), blendMode);
 }
 
 void Sprite::addSelfBounds(const Space& space, Bounds& out) const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/scene/batch_renderer.hpp"
 #include "platform/scene/blend_mode.hpp"
 #include "platform/scene/container.hpp"
 #include "platform/scene/texture.hpp"
@@ -33,8 +34,10 @@ class Sprite : public Container {
   void destroyTextures() override;
   void beforeTransformUpdate() override;
 
-  // The drawn rectangle in local pixels.
+  // The drawn rectangle in local pixels, and the texture coordinates spread over it.
   virtual Rectangle localRectangle() const;
+  virtual UvRect textureUvs() const;
+  bool hasValidTexture() const { return texture_ && texture_->valid(); }
 
  private:
   std::shared_ptr<Texture> texture_;

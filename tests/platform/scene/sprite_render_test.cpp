@@ -1,7 +1,9 @@
 // What sprites and containers draw: placement, mirroring, tint, opacity, blending.
 #include <numbers>
 
+#include "platform/scene/nine_slice_plane.hpp"
 #include "platform/scene/sprite.hpp"
+#include "platform/scene/tiling_sprite.hpp"
 #include "render_fixture.hpp"
 
 namespace lks::scene::testing {
@@ -19,6 +21,20 @@ std::unique_ptr<Sprite> sprite(std::shared_ptr<Texture> texture, float x, float 
 // Left half red, right half green.
 std::shared_ptr<Texture> halves() {
   return patternTexture(10, 10, [](int x, int) { return x < 5 ? kRed : kGreen; });
+}
+
+// Three columns, the first red: a texture whose size is no power of two.
+std::shared_ptr<Texture> stripes() {
+  auto texture = patternTexture(3, 3, [](int x, int) { return x == 0 ? kRed : kGreen; });
+  texture->base().setScaleMode(ScaleMode::Nearest);
+  return texture;
+}
+
+// A 2-pixel red frame around green.
+std::shared_ptr<Texture> framed() {
+  auto texture = patternTexture(6, 6, [](int x, int y) { return x < 2 || y < 2 || x > 3 || y > 3 ? kRed : kGreen; });
+  texture->base().setScaleMode(ScaleMode::Nearest);
+  return texture;
 }
 
 struct Case {
@@ -107,6 +123,25 @@ const Case kCases[] = {
        empty.addChild(sprite(solidTexture(kRed), 20, 0));
      },
      {{5, 5, kBlack}, {25, 5, kRed}}},
+    {"TilingRepeatsATextureOfAnySize",
+     [](Container& root) { root.addChild(std::make_unique<TilingSprite>(stripes(), 12, 6)); },
+     {{0, 2, kRed}, {1, 2, kGreen}, {3, 2, kRed}, {9, 5, kRed}, {10, 5, kGreen}, {12, 2, kBlack}, {4, 6, kBlack}}},
+    {"TilingFollowsTileScaleAndPosition",
+     [](Container& root) {
+       TilingSprite& tiles = root.addChild(std::make_unique<TilingSprite>(stripes(), 12, 6));
+       tiles.tileScale = {2, 2};
+       tiles.tilePosition = {1, 0};
+       tiles.tint = 0xFF0000;
+     },
+     {{0, 2, kBlack}, {1, 2, kRed}, {2, 2, kRed}, {3, 2, kBlack}, {7, 2, kRed}, {8, 2, kRed}}},
+    {"NineSliceKeepsCornersAndStretchesTheRest",
+     [](Container& root) {
+       NineSlicePlane& plane = root.addChild(std::make_unique<NineSlicePlane>(framed(), 2, 2, 2, 2));
+       plane.setWidth(30);
+       plane.setHeight(20);
+       plane.position = {4, 4};
+     },
+     {{5, 5, kRed}, {6, 6, kGreen}, {19, 14, kGreen}, {19, 4, kRed}, {32, 14, kRed}, {31, 21, kGreen}, {34, 14, kBlack}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpriteRender, ::testing::ValuesIn(kCases),
