@@ -66,20 +66,46 @@ void serveScheme(WebKitURISchemeRequest* request, gpointer data) {
   }
 }
 
+// One page call waiting for its answer: a command may answer after the message handler has returned
+// (an HTTP response, the keyring), so the reply and the context its value is made in are held till then.
+class PendingReply {
+ public:
+  PendingReply(JSCValue* message, WebKitScriptMessageReply* reply)
+      : context_(JSC_CONTEXT(g_object_ref(jsc_value_get_context(message)))),
+        reply_(webkit_script_message_reply_ref(reply)) {}
+  PendingReply(const PendingReply&) = delete;
+  PendingReply& operator=(const PendingReply&) = delete;
+  ~PendingReply() { webkit_script_message_reply_unref(reply_); }
+
+  void answer(const CommandOutcome& outcome) {
+    if (outcome.error) {
+      webkit_script_message_reply_return_error_message(reply_, outcome.error->c_str());
+      return;
+    }
+    // Replacing bad UTF-8 keeps a malformed result from throwing inside the event loop.
+    const auto text = outcome.result.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    GObjectPtr<JSCValue> value(jsc_value_new_string(context_.get(), text.c_str()));
+    webkit_script_message_reply_return_value(reply_, value.get());
+  }
+
+ private:
+  GObjectPtr<JSCContext> context_;
+  WebKitScriptMessageReply* reply_;
+};
+
 gboolean onBridgeMessage(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                          gpointer data) {
   auto& shell = *static_cast<Shell*>(data);
-  try {
-    if (!jsc_value_is_string(message)) throw CommandError("malformed command payload: not a text");
-    gchar* payload = jsc_value_to_string(message);
-    const std::string text = payload ? payload : "";
-    g_free(payload);
-    const auto result = shell.options.commands->dispatch(text);
-    GObjectPtr<JSCValue> value(jsc_value_new_string(jsc_value_get_context(message), result.dump().c_str()));
-    webkit_script_message_reply_return_value(reply, value.get());
-  } catch (const std::exception& error) {
-    webkit_script_message_reply_return_error_message(reply, error.what());
+  auto pending = std::make_shared<PendingReply>(message, reply);
+  if (!jsc_value_is_string(message)) {
+    pending->answer({nullptr, "malformed command payload: not a text"});
+    return TRUE;
   }
+  gchar* payload = jsc_value_to_string(message);
+  const std::string text = payload ? payload : "";
+  g_free(payload);
+  shell.options.commands->dispatch(text, CommandCaller{std::string(kMainWindow)},
+                                   [pending](const CommandOutcome& outcome) { pending->answer(outcome); });
   return TRUE;
 }
 
@@ -200,7 +226,7 @@ int runShell(const ShellOptions& options) {
 
   shell.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* window = GTK_WINDOW(shell.window);
-  gtk_widget_set_name(shell.window, "main");
+  gtk_widget_set_name(shell.window, std::string(kMainWindow).c_str());
   gtk_window_set_title(window, kWindowTitle);
   gtk_window_set_default_size(window, kInnerWidth, kInnerHeight);
   gtk_window_set_resizable(window, TRUE);

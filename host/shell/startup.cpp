@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "host/core/app_commands.hpp"
+#include "host/http/http_commands.hpp"
+#include "host/presence/presence_commands.hpp"
+#include "host/secrets/secret_commands.hpp"
 #include "host/shell/shell.hpp"
 
 namespace lks::host {
@@ -28,8 +31,15 @@ int run(int argc, char** argv, const ResourceTable& resources,
     std::fprintf(stderr, "larkspur-trek: %s\n", error.what());
     return kBadConfigurationStatus;
   }
+  // The commands' services outlive the registry whose handlers refer to them.
+  PresenceService presence(options.settings.discordAppId, [](const char* name) -> const char* { return std::getenv(name); });
+  const SecretStore secrets(options.settings.appId);
+  HttpClient http{HttpPolicy(options.settings.webHost)};
   CommandRegistry commands;
   registerAppCommands(commands, options.settings);
+  registerPresenceCommands(commands, presence);
+  registerSecretCommands(commands, secrets);
+  registerHttpCommands(commands, http);
   if (extraCommands) extraCommands(commands);
   options.resources = &resources;
   options.commands = &commands;
