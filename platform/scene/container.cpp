@@ -75,6 +75,11 @@ void Container::destroy(bool withTextures) {
   for (auto& child : children_) child->destroy(withTextures);
 }
 
+std::weak_ptr<const void> Container::lifetime() const {
+  if (!lifetime_) lifetime_ = std::make_shared<char>(0);
+  return lifetime_;
+}
+
 void Container::setTransformFromMatrix(const Matrix& matrix) {
   const TransformParts parts = matrix.decompose(pivot);
   position = parts.position;

@@ -61,6 +61,8 @@ class Container {
   // `withTextures`, the textures it draws are destroyed too.
   void destroy(bool withTextures = false);
   bool destroyed() const { return destroyed_; }
+  // Expires when the node is freed: lets long-lived holders (pointer tracking) check it still exists.
+  std::weak_ptr<const void> lifetime() const;
 
   // ---- Properties ----
   Point position;
@@ -146,6 +148,7 @@ class Container {
   Space space_;
   float worldAlpha_ = 1;
   std::unique_ptr<BitmapCache> bitmapCache_;
+  mutable std::shared_ptr<const void> lifetime_;
 
   // Trigonometry of the last rotation and skew, recomputed only when they change.
   mutable float trigRotation_ = 0;
