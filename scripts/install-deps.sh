@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 mapfile -t wanted < <(grep -v -E '^\s*(#|$)' scripts/debian-packages.txt)
 missing=()
 for pkg in "${wanted[@]}"; do
+  # A machine may have Node.js and npm from elsewhere; Debian's packages are only for one without them.
+  if [[ $pkg == nodejs || $pkg == npm ]] && command -v "${pkg/nodejs/node}" >/dev/null; then continue; fi
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
 done
