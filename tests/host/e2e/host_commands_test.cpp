@@ -39,12 +39,8 @@ class HostCommandsTest : public ::testing::Test {
                                 kRunTimeoutMs);
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     const auto found = reports(run.out);
-    const auto it = found.find(name);
-    if (it == found.end()) {
-      ADD_FAILURE() << page << " reported nothing; stderr:\n" << run.err;
-      return json();
-    }
-    return json::parse(it->second);
+    if (!found.contains(name)) ADD_FAILURE() << page << " reported nothing; stderr:\n" << run.err;
+    return found.contains(name) ? json::parse(found.at(name)) : json();
   }
 
   fs::path home_;
