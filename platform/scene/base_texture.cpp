@@ -29,11 +29,15 @@ std::shared_ptr<BaseTexture> BaseTexture::forRendering(int width, int height) {
   return base;
 }
 
+bool BaseTexture::acceptsSize(int width, int height, const std::string& origin) {
+  if (width >= 0 && height >= 0 && width <= kMaxSize && height <= kMaxSize) return true;
+  consoleError("Texture refused, " + std::to_string(width) + "x" + std::to_string(height) + " pixels: " + origin);
+  return false;
+}
+
 void BaseTexture::setPixmap(Pixmap pixmap, const std::string& origin) {
   if (state_ == State::Destroyed) return;
-  if (pixmap.width > kMaxSize || pixmap.height > kMaxSize || pixmap.width < 0 || pixmap.height < 0) {
-    consoleError("Texture refused, " + std::to_string(pixmap.width) + "x" + std::to_string(pixmap.height) +
-                 " pixels is too large: " + origin);
+  if (!acceptsSize(pixmap.width, pixmap.height, origin)) {
     fail("too large");
     return;
   }

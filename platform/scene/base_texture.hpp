@@ -27,6 +27,9 @@ class BaseTexture {
   BaseTexture& operator=(const BaseTexture&) = delete;
   ~BaseTexture();
 
+  // False, with a console error naming `origin`, for sizes that are refused.
+  static bool acceptsSize(int width, int height, const std::string& origin);
+
   static std::shared_ptr<BaseTexture> fromPixmap(Pixmap pixmap, const std::string& origin = "pixels");
   // Storage that the renderer draws into (render textures).
   static std::shared_ptr<BaseTexture> forRendering(int width, int height);
