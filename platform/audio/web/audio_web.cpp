@@ -84,7 +84,12 @@ double volume(SourceId source, PlaybackId playback) {
 
 void setLoop(SourceId source, PlaybackId playback, bool loop) { callOn(source, "loop", loop, playback); }
 void setRate(SourceId source, PlaybackId playback, double rate) { callOn(source, "rate", rate, playback); }
-void setPan(SourceId source, PlaybackId playback, double pan) { callOn(source, "stereo", pan, playback); }
+// Panning comes from the library's spatial part; a page that packs only its core plays centred.
+void setPan(SourceId source, PlaybackId playback, double pan) {
+  const val howl = howlOf(source);
+  if (howl.isNull() || howl["stereo"].isUndefined()) return;
+  callOn(source, "stereo", pan, playback);
+}
 
 void fade(SourceId source, PlaybackId playback, double from, double to, double durationMs) {
   callOn(source, "fade", from, to, durationMs, playback);
