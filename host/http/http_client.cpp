@@ -59,7 +59,8 @@ nlohmann::json responseHead(SoupMessage* message) {
   const char* value = nullptr;
   while (soup_message_headers_iter_next(&iter, &name, &value)) headers.push_back({name, value});
   const char* reason = soup_message_get_reason_phrase(message);
-  return {{"status", soup_message_get_status(message)}, {"statusText", reason ? reason : ""}, {"headers", headers}};
+  return {
+      {"status", soup_message_get_status(message)}, {"statusText", reason ? reason : ""}, {"headers", headers}};
 }
 
 void sent(GObject* session, GAsyncResult* result, gpointer data) {
@@ -115,7 +116,8 @@ std::int32_t HttpClient::open(const std::string& method, const std::string& url,
   request->message = soup_message_new_from_uri(method.c_str(), uri.get());
   soup_message_add_flags(request->message, SOUP_MESSAGE_NO_REDIRECT);
   SoupMessageHeaders* requestHeaders = soup_message_get_request_headers(request->message);
-  for (const auto& [name, value] : headers) soup_message_headers_append(requestHeaders, name.c_str(), value.c_str());
+  for (const auto& [name, value] : headers)
+    soup_message_headers_append(requestHeaders, name.c_str(), value.c_str());
   if (!body.empty()) {
     GBytes* bytes = g_bytes_new(body.data(), body.size());
     soup_message_set_request_body_from_bytes(request->message, nullptr, bytes);
@@ -154,10 +156,10 @@ void HttpClient::readBody(std::int32_t id, Completion done) {
   GOutputStream* sink = g_memory_output_stream_new_resizable();
   GInputStream* response = request->response;
   GCancellable* cancellable = request->cancellable;
-  g_output_stream_splice_async(sink, response,
-                               GOutputStreamSpliceFlags(G_OUTPUT_STREAM_SPLICE_CLOSE_SOURCE |
-                                                        G_OUTPUT_STREAM_SPLICE_CLOSE_TARGET),
-                               G_PRIORITY_DEFAULT, cancellable, bodyRead, new Step{std::move(request), std::move(done)});
+  g_output_stream_splice_async(
+      sink, response,
+      GOutputStreamSpliceFlags(G_OUTPUT_STREAM_SPLICE_CLOSE_SOURCE | G_OUTPUT_STREAM_SPLICE_CLOSE_TARGET),
+      G_PRIORITY_DEFAULT, cancellable, bodyRead, new Step{std::move(request), std::move(done)});
 }
 
 void HttpClient::cancel(std::int32_t id) {

@@ -15,11 +15,13 @@ void registerHttpCommands(CommandRegistry& commands, HttpClient& http) {
       },
       mainOnly);
   commands.addAsync(
-      "http_fetch_send", [&http](const CommandArgs& args, Completion done) { http.send(args.int32("id"), std::move(done)); },
+      "http_fetch_send",
+      [&http](const CommandArgs& args, Completion done) { http.send(args.int32("id"), std::move(done)); },
       mainOnly);
   commands.addAsync(
       "http_fetch_read_body",
-      [&http](const CommandArgs& args, Completion done) { http.readBody(args.int32("id"), std::move(done)); }, mainOnly);
+      [&http](const CommandArgs& args, Completion done) { http.readBody(args.int32("id"), std::move(done)); },
+      mainOnly);
   commands.add(
       "http_fetch_cancel",
       [&http](const CommandArgs& args) -> nlohmann::json {

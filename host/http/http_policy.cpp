@@ -32,7 +32,8 @@ UriPtr HttpPolicy::admit(const std::string& url) const {
   }
   auto uri = parse(url);
   if (!uri) throw CommandError("HTTP request refused: not a valid URL");
-  const std::string refused = "HTTP request refused: only https URLs on " + webDomain_ + " or its sub-domains are permitted";
+  const std::string refused =
+      "HTTP request refused: only https URLs on " + webDomain_ + " or its sub-domains are permitted";
   if (lowerCase(g_uri_get_scheme(uri.get())) != "https" || g_uri_get_host(uri.get()) == nullptr) {
     throw CommandError(refused);
   }

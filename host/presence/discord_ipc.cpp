@@ -161,7 +161,8 @@ DiscordIpc::Frame DiscordIpc::receive() {
 
 void DiscordIpc::readExactly(char* into, std::size_t size, std::chrono::steady_clock::time_point deadline) {
   for (std::size_t got = 0; got < size;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd ready{socket_, POLLIN, 0};
     const int polled = left.count() > 0 ? ::poll(&ready, 1, static_cast<int>(left.count())) : 0;
     if (polled < 0 && errno == EINTR) continue;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "host/core/settings.hpp"
 #include "host/presence/discord_ipc.hpp"

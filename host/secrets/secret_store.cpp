@@ -8,7 +8,9 @@ namespace {
 constexpr const char* kKeyAttribute = "key";
 
 // Takes back the completion handed to a libsecret call as its user data.
-std::unique_ptr<Completion> completionOf(gpointer data) { return std::unique_ptr<Completion>(static_cast<Completion*>(data)); }
+std::unique_ptr<Completion> completionOf(gpointer data) {
+  return std::unique_ptr<Completion>(static_cast<Completion*>(data));
+}
 
 // The error text of a failed keyring call; the GError is freed.
 std::string unavailable(GError* error) {

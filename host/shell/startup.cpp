@@ -25,14 +25,15 @@ int run(int argc, char** argv, const ResourceTable& resources,
     std::fputs(usageText().c_str(), stdout);
     return 0;
   }
+  const EnvLookup environment = [](const char* name) -> const char* { return std::getenv(name); };
   try {
-    options.settings = loadSettings(args, [](const char* name) -> const char* { return std::getenv(name); });
+    options.settings = loadSettings(args, environment);
   } catch (const SettingsError& error) {
     std::fprintf(stderr, "larkspur-trek: %s\n", error.what());
     return kBadConfigurationStatus;
   }
   // The commands' services outlive the registry whose handlers refer to them.
-  PresenceService presence(options.settings.discordAppId, [](const char* name) -> const char* { return std::getenv(name); });
+  PresenceService presence(options.settings.discordAppId, environment);
   const SecretStore secrets(options.settings.appId);
   HttpClient http{HttpPolicy(options.settings.webHost)};
   CommandRegistry commands;

@@ -1,10 +1,10 @@
 // The host's commands through a real window: the page's calls cross the bridge, including answers
 // that come back after the message handler has returned.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "host_process.hpp"
 #include "tests/host/support/fake_discord.hpp"

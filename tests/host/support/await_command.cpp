@@ -13,7 +13,12 @@ host::CommandOutcome awaitCommand(const host::CommandRegistry& commands, const s
                     [&outcome](host::CommandOutcome answer) { outcome = std::move(answer); });
   bool timedOut = false;
   const guint timer = g_timeout_add_seconds(
-      60, [](gpointer flag) { *static_cast<bool*>(flag) = true; return G_SOURCE_REMOVE; }, &timedOut);
+      60,
+      [](gpointer flag) {
+        *static_cast<bool*>(flag) = true;
+        return G_SOURCE_REMOVE;
+      },
+      &timedOut);
   while (!outcome && !timedOut) g_main_context_iteration(nullptr, TRUE);
   if (!timedOut) g_source_remove(timer);
   if (!outcome) return {nullptr, "(test) " + command + " never answered"};

@@ -148,7 +148,8 @@ bool FakeDiscord::serveClient(int client) {
   switch (answer_.load()) {
     case Answer::Echo: {
       const auto activity = message["args"].value("activity", nlohmann::json());
-      const nlohmann::json reply = {{"cmd", "SET_ACTIVITY"}, {"data", activity}, {"evt", nullptr}, {"nonce", nonce}};
+      const nlohmann::json reply = {
+          {"cmd", "SET_ACTIVITY"}, {"data", activity}, {"evt", nullptr}, {"nonce", nonce}};
       writeAll(client, frame(1, reply.dump()));
       return true;
     }

@@ -67,7 +67,12 @@ TEST(AsyncCommands, AFailureAfterAnsweringIsNotASecondAnswer) {
 TEST(WindowLimitedCommands, RefuseOtherWindowsBeforeDecodingArguments) {
   CommandRegistry commands;
   int runs = 0;
-  commands.add("main_only", [&runs](const CommandArgs& args) -> json { ++runs; return args.int32("n"); }, {"main"});
+  commands.add("main_only",
+               [&runs](const CommandArgs& args) -> json {
+                 ++runs;
+                 return args.int32("n");
+               },
+               {"main"});
   commands.add("anyone", [](const CommandArgs&) -> json { return "hi"; });
   EXPECT_EQ(commands.dispatch(payload("main_only", {{"n", 2}}), CommandCaller{"main"}), 2);
   EXPECT_EQ(commands.dispatch(payload("anyone"), CommandCaller{"tray"}), "hi");

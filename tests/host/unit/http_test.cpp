@@ -41,7 +41,8 @@ TEST(HttpPolicy, TheWebDomainComesFromTheWebHost) {
 
 TEST(HttpPolicy, AdmitsOnlyHttpsOnTheWebDomain) {
   const HttpPolicy policy("https://www.larkspur.example/");
-  const std::string outside = "HTTP request refused: only https URLs on larkspur.example or its sub-domains are permitted";
+  const std::string outside =
+      "HTTP request refused: only https URLs on larkspur.example or its sub-domains are permitted";
   const std::pair<const char*, std::string> cases[] = {
       {"https://www.larkspur.example/data.bin", ""},
       {"https://api.larkspur.example:8443/v1?x=1", ""},
@@ -76,25 +77,25 @@ class HttpCommandsTest : public ::testing::Test {
   static void SetUpTestSuite() {
     dir_ = fs::temp_directory_path() / ("lks-http-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
-    const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2"
-                                " -subj /CN=api.lks.test -addext subjectAltName=DNS:api.lks.test,IP:127.0.0.1"
-                                " -keyout " + (dir_ / "key.pem").string() + " -out " + (dir_ / "cert.pem").string() +
-                                " 2>/dev/null";
+    const std::string command =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2"
+        " -subj /CN=api.lks.test -addext subjectAltName=DNS:api.lks.test,IP:127.0.0.1"
+        " -keyout " +
+        (dir_ / "key.pem").string() + " -out " + (dir_ / "cert.pem").string() + " 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << "openssl could not make the test certificate";
   }
   static void TearDownTestSuite() { fs::remove_all(dir_); }
 
   void SetUp() override {
     GError* error = nullptr;
-    GTlsCertificate* certificate = g_tls_certificate_new_from_files((dir_ / "cert.pem").c_str(),
-                                                                    (dir_ / "key.pem").c_str(), &error);
+    GTlsCertificate* certificate =
+        g_tls_certificate_new_from_files((dir_ / "cert.pem").c_str(), (dir_ / "key.pem").c_str(), &error);
     ASSERT_NE(certificate, nullptr) << error->message;
     server_ = soup_server_new("tls-certificate", certificate, nullptr);
     g_object_unref(certificate);
     soup_server_add_handler(server_, nullptr, serve, nullptr, nullptr);
-    ASSERT_TRUE(soup_server_listen_local(server_, 0, SoupServerListenOptions(SOUP_SERVER_LISTEN_HTTPS |
-                                                                              SOUP_SERVER_LISTEN_IPV4_ONLY),
-                                         &error))
+    ASSERT_TRUE(soup_server_listen_local(
+        server_, 0, SoupServerListenOptions(SOUP_SERVER_LISTEN_HTTPS | SOUP_SERVER_LISTEN_IPV4_ONLY), &error))
         << error->message;
     GSList* uris = soup_server_get_uris(server_);
     port_ = g_uri_get_port(static_cast<GUri*>(uris->data));
@@ -112,9 +113,9 @@ class HttpCommandsTest : public ::testing::Test {
   // The commands over a session that connects to the test server, trusting its certificate or not.
   void startClient(bool trustServer = true) {
     GSocketConnectable* server = g_network_address_new("127.0.0.1", static_cast<guint16>(port_));
-    SoupSession* session = trustServer
-                               ? soup_session_new_with_options("remote-connectable", server, "tls-database", trusted_, nullptr)
-                               : soup_session_new_with_options("remote-connectable", server, nullptr);
+    SoupSession* session = trustServer ? soup_session_new_with_options("remote-connectable", server,
+                                                                       "tls-database", trusted_, nullptr)
+                                       : soup_session_new_with_options("remote-connectable", server, nullptr);
     g_object_unref(server);
     client_ = std::make_unique<HttpClient>(HttpPolicy("https://www.lks.test/"), session);
     g_object_unref(session);
@@ -128,8 +129,10 @@ class HttpCommandsTest : public ::testing::Test {
     return awaitCommand(*commands_, command, args, window);
   }
   // Opens a request and returns its number (0 when refused).
-  int open(const std::string& method, const std::string& path, json headers = json::object(), std::string body = "") {
-    const auto opened = call("http_fetch", {{"method", method}, {"url", url(path)}, {"headers", headers}, {"body", body}});
+  int open(const std::string& method, const std::string& path, json headers = json::object(),
+           std::string body = "") {
+    const auto opened =
+        call("http_fetch", {{"method", method}, {"url", url(path)}, {"headers", headers}, {"body", body}});
     EXPECT_FALSE(opened.error) << *opened.error;
     return opened.error ? 0 : opened.result["id"].get<int>();
   }
@@ -225,21 +228,30 @@ TEST_F(HttpCommandsTest, RefusesOtherWindowsForeignUrlsAndMalformedRequests) {
   };
   const std::string ok = url("/hello");
   const Case cases[] = {
-      {{{"method", "GET"}, {"url", ok}, {"headers", json::object()}, {"body", ""}}, "settings",
+      {{{"method", "GET"}, {"url", ok}, {"headers", json::object()}, {"body", ""}},
+       "settings",
        "command http_fetch is not permitted for window \"settings\""},
-      {{{"method", "GET"}, {"url", "http://api.lks.test/"}, {"headers", json::object()}, {"body", ""}}, "main",
+      {{{"method", "GET"}, {"url", "http://api.lks.test/"}, {"headers", json::object()}, {"body", ""}},
+       "main",
        "HTTP request refused: only https URLs on lks.test or its sub-domains are permitted"},
-      {{{"method", "GET"}, {"url", "https://lks.test.example/"}, {"headers", json::object()}, {"body", ""}}, "main",
+      {{{"method", "GET"}, {"url", "https://lks.test.example/"}, {"headers", json::object()}, {"body", ""}},
+       "main",
        "HTTP request refused: only https URLs on lks.test or its sub-domains are permitted"},
-      {{{"method", "GET\r\nX: y"}, {"url", ok}, {"headers", json::object()}, {"body", ""}}, "main",
+      {{{"method", "GET\r\nX: y"}, {"url", ok}, {"headers", json::object()}, {"body", ""}},
+       "main",
        "HTTP request refused: malformed method"},
-      {{{"method", "GET"}, {"url", ok}, {"headers", {{"X-A", "1\r\nX-Injected: 2"}}}, {"body", ""}}, "main",
+      {{{"method", "GET"}, {"url", ok}, {"headers", {{"X-A", "1\r\nX-Injected: 2"}}}, {"body", ""}},
+       "main",
        "HTTP request refused: malformed header \"X-A\""},
-      {{{"method", "GET"}, {"url", ok}, {"headers", {{"Bad Name", "1"}}}, {"body", ""}}, "main",
+      {{{"method", "GET"}, {"url", ok}, {"headers", {{"Bad Name", "1"}}}, {"body", ""}},
+       "main",
        "HTTP request refused: malformed header \"Bad Name\""},
-      {{{"method", "GET"}, {"url", ok}, {"headers", {{"X-A", 1}}}, {"body", ""}}, "main",
+      {{{"method", "GET"}, {"url", ok}, {"headers", {{"X-A", 1}}}, {"body", ""}},
+       "main",
        "command http_fetch: argument \"headers\" must be an object of texts"},
-      {{{"method", "GET"}, {"url", ok}, {"body", ""}}, "main", "command http_fetch: argument \"headers\" is missing"},
+      {{{"method", "GET"}, {"url", ok}, {"body", ""}},
+       "main",
+       "command http_fetch: argument \"headers\" is missing"},
   };
   for (const auto& c : cases) {
     const auto outcome = call("http_fetch", c.args, c.window);

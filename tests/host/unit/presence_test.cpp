@@ -33,9 +33,14 @@ const char* fakeGetenv(const char* name) {
 }
 
 json presenceArgs(json overrides = json::object()) {
-  json args = {{"details", "Dans la forêt"}, {"state", "Niveau 3"}, {"largeText", "Larkspur Trek"},
-               {"smallText", "Guerrier"},    {"partyId", "p1"},      {"partySize", 1},
-               {"partyMax", 4},              {"joinSecret", "j1"}};
+  json args = {{"details", "Dans la forêt"},
+               {"state", "Niveau 3"},
+               {"largeText", "Larkspur Trek"},
+               {"smallText", "Guerrier"},
+               {"partyId", "p1"},
+               {"partySize", 1},
+               {"partyMax", 4},
+               {"joinSecret", "j1"}};
   args.update(overrides);
   return args;
 }
@@ -84,8 +89,10 @@ class PresenceTest : public ::testing::Test {
 };
 
 TEST_F(PresenceTest, SendsTheActivityBuiltFromTheArguments) {
-  const json fullAssets = {
-      {"large_image", "game_logo"}, {"large_text", "Larkspur Trek"}, {"small_image", "204"}, {"small_text", "Guerrier"}};
+  const json fullAssets = {{"large_image", "game_logo"},
+                           {"large_text", "Larkspur Trek"},
+                           {"small_image", "204"},
+                           {"small_text", "Guerrier"}};
   const json largeOnly = {{"large_image", "game_logo"}, {"large_text", "Larkspur Trek"}};
   struct Case {
     const char* what;
@@ -146,8 +153,8 @@ TEST_F(PresenceTest, ClearBeforeAnySetDoesNothingAndAfterOneSendsNoActivity) {
 }
 
 TEST_F(PresenceTest, ConnectsOnTheFirstCallAfterDiscordStarts) {
-  const std::string notRunning =
-      "discord connect failed: no Discord IPC socket answers in " + runtimeDir_.string() + " (is Discord running?)";
+  const std::string notRunning = "discord connect failed: no Discord IPC socket answers in " +
+                                 runtimeDir_.string() + " (is Discord running?)";
   EXPECT_EQ(setPresence(), notRunning);
   EXPECT_EQ(setPresence(), notRunning);
   EXPECT_EQ(call("clear_presence"), "");
@@ -242,7 +249,8 @@ TEST_F(PresenceTest, TextsDiscordWouldRefuseAreRefusedBeforeSending) {
   const Case cases[] = {
       {{{"details", std::string(129, 'x')}}, "set activity failed: details is longer than 128 characters"},
       {{{"state", std::string(100000, 'x')}}, "set activity failed: state is longer than 128 characters"},
-      {{{"smallText", emoji + "\xF0\x9F\x98\x80"}}, "set activity failed: smallText is longer than 128 characters"},
+      {{{"smallText", emoji + "\xF0\x9F\x98\x80"}},
+       "set activity failed: smallText is longer than 128 characters"},
       {{{"joinSecret", std::string(200, 's')}}, "set activity failed: joinSecret is longer than 128 characters"},
       {{{"details", std::string(128, 'x')}}, ""},
       {{{"details", accents}, {"state", emoji}}, ""},
@@ -263,7 +271,8 @@ TEST_F(PresenceTest, ArgumentsAreCheckedBeforeConnecting) {
   auto args = presenceArgs();
   args.erase("partyMax");
   EXPECT_EQ(call("set_presence", args), "command set_presence: argument \"partyMax\" is missing");
-  EXPECT_EQ(setPresence({{"partySize", "1"}}), "command set_presence: argument \"partySize\" must be a signed 32-bit integer");
+  EXPECT_EQ(setPresence({{"partySize", "1"}}),
+            "command set_presence: argument \"partySize\" must be a signed 32-bit integer");
   EXPECT_EQ(fake_->connections(), 0);
 }
 

@@ -30,7 +30,9 @@ class SecretCommands : public ::testing::Test {
  protected:
   SecretCommands() : secrets_(kAppId) { registerSecretCommands(commands_, secrets_); }
 
-  CommandOutcome call(const std::string& command, const json& args) { return awaitCommand(commands_, command, args); }
+  CommandOutcome call(const std::string& command, const json& args) {
+    return awaitCommand(commands_, command, args);
+  }
 
   SecretStore secrets_;
   CommandRegistry commands_;
@@ -108,9 +110,11 @@ TEST_F(SecretStoreWithKeyring, TheSecretIsWrittenNowhereInTheClear) {
 }
 
 TEST_F(SecretStoreWithKeyring, MissingArgumentsAreRefusedByName) {
-  EXPECT_EQ(errorOf(call("secret_store", {{"key", "mdp"}})), "command secret_store: argument \"value\" is missing");
+  EXPECT_EQ(errorOf(call("secret_store", {{"key", "mdp"}})),
+            "command secret_store: argument \"value\" is missing");
   EXPECT_EQ(errorOf(call("secret_get", json::object())), "command secret_get: argument \"key\" is missing");
-  EXPECT_EQ(errorOf(call("secret_delete", {{"key", 3}})), "command secret_delete: argument \"key\" must be a text");
+  EXPECT_EQ(errorOf(call("secret_delete", {{"key", 3}})),
+            "command secret_delete: argument \"key\" must be a text");
   EXPECT_EQ(call("secret_get", {{"key", "mdp"}}).result, nullptr) << "a refused store stores nothing";
 }
 
