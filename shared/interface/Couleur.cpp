@@ -13,4 +13,13 @@ std::uint32_t Couleur::contrasteCouleur(std::uint32_t couleur, double diff) {
   return resultat;
 }
 
+const std::shared_ptr<scene::ColorMatrixFilter>& Couleur::filtreLumiere() {
+  static const auto filtre = [] {
+    auto lumiere = std::make_shared<scene::ColorMatrixFilter>();
+    lumiere->brightness(1.3f);
+    return lumiere;
+  }();
+  return filtre;
+}
+
 }  // namespace lks

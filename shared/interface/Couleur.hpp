@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+#include "platform/scene/color_matrix_filter.hpp"
 
 namespace lks {
 
@@ -28,6 +31,8 @@ class Couleur {
 
   // Each of red, green and blue times `diff`, kept within 0…255 and truncated.
   static std::uint32_t contrasteCouleur(std::uint32_t couleur, double diff);
+  // The hover highlight of drawn elements: brightness 1.3, one filter shared by all.
+  static const std::shared_ptr<scene::ColorMatrixFilter>& filtreLumiere();
 };
 
 }  // namespace lks
