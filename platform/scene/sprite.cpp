@@ -11,31 +11,26 @@ Sprite::Sprite(std::shared_ptr<Texture> texture) : texture_(std::move(texture)) 
 
 void Sprite::setTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
 
-void Sprite::setWidth(float value) {
-  if (texture_ && texture_->valid() && texture_->width() > 0) {
-    scale.x = std::copysign(value / texture_->width(), scale.x);
-    wantedWidth_.reset();
+void Sprite::applySize(float value, float textureSize, float& scaleAxis, std::optional<float>& wanted) {
+  if (hasValidTexture() && textureSize > 0) {
+    scaleAxis = std::copysign(value / textureSize, scaleAxis);
+    wanted.reset();
   } else {
-    wantedWidth_ = value;
+    wanted = value;
   }
 }
 
-void Sprite::setHeight(float value) {
-  if (texture_ && texture_->valid() && texture_->height() > 0) {
-    scale.y = std::copysign(value / texture_->height(), scale.y);
-    wantedHeight_.reset();
-  } else {
-    wantedHeight_ = value;
-  }
-}
+void Sprite::setWidth(float value) { applySize(value, texture_ ? texture_->width() : 0, scale.x, wantedWidth_); }
+
+void Sprite::setHeight(float value) { applySize(value, texture_ ? texture_->height() : 0, scale.y, wantedHeight_); }
 
 void Sprite::beforeTransformUpdate() {
-  if (wantedWidth_ && texture_ && texture_->valid()) setWidth(*wantedWidth_);
-  if (wantedHeight_ && texture_ && texture_->valid()) setHeight(*wantedHeight_);
+  if (wantedWidth_ && hasValidTexture()) setWidth(*wantedWidth_);
+  if (wantedHeight_ && hasValidTexture()) setHeight(*wantedHeight_);
 }
 
 Rectangle Sprite::localRectangle() const {
-  if (!texture_ || !texture_->valid()) return {};
+  if (!hasValidTexture()) return {};
   const float w = texture_->width(), h = texture_->height();
   return {-anchor.x * w, -anchor.y * h, w, h};
 }

@@ -40,6 +40,9 @@ class Sprite : public Container {
   bool hasValidTexture() const { return texture_ && texture_->valid(); }
 
  private:
+  // Sets the scale that gives `value` pixels, or keeps the size until the texture has arrived.
+  void applySize(float value, float textureSize, float& scaleAxis, std::optional<float>& wanted);
+
   std::shared_ptr<Texture> texture_;
   std::optional<float> wantedWidth_;
   std::optional<float> wantedHeight_;
