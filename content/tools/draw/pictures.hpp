@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+#include "content/tools/draw/picture.hpp"
+
+namespace lks::content {
+
+// Each writes its pictures under `out`, in the web host's folders ("ressources/", "lkstrk/").
+void drawEffects(const std::filesystem::path& out);
+void drawLogos(const std::filesystem::path& out);
+void drawWindowPictures(const std::filesystem::path& out);
+
+}  // namespace lks::content

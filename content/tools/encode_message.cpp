@@ -1,0 +1,29 @@
+// lks-encode-message IN OUT: writes the message described in IN (its readable form, as the devserver's
+// scripts and log write it) as bytes: the code, then the fields, with no frame around them.
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <sstream>
+
+#include "devserver/protocol/message_codec.hpp"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fputs("usage: lks-encode-message DESCRIPTION OUTPUT\n", stderr);
+    return 2;
+  }
+  try {
+    std::ifstream in(argv[1]);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) throw std::runtime_error(std::string("cannot read ") + argv[1]);
+    const auto bytes = lks::devserver::encodeMessage(lks::devserver::parseMessage(text.str()));
+    std::ofstream out(argv[2], std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error(std::string("cannot write ") + argv[2]);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "lks-encode-message: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,54 @@
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "devserver/event_log.hpp"
+#include "devserver/game/game_server.hpp"
+#include "devserver/options.hpp"
+#include "devserver/protocol/base_protocol.hpp"
+#include "devserver/script/script.hpp"
+#include "devserver/web/web_host.hpp"
+
+namespace {
+constexpr int kBadConfigurationStatus = 2;
+}
+
+int main(int argc, char** argv) {
+  using namespace lks::devserver;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::fputs(usageText().c_str(), stdout);
+    return 0;
+  }
+  try {
+    const Options options = parseOptions(args, [](const char* name) -> const char* { return std::getenv(name); });
+    const std::vector<ScriptStep> script = options.scriptFile.empty() ? std::vector<ScriptStep>{} : loadScript(options.scriptFile);
+    EventLog log(options.logFile);
+    Dispatcher dispatcher;
+    registerBaseProtocol(dispatcher);
+
+    boost::asio::io_context io(1);
+    WebHost web(io, options.httpPort, options.contentDir, log);
+    GameServer game(io, options.gamePort, dispatcher, script, log);
+    boost::asio::signal_set stop(io, SIGINT, SIGTERM);
+    stop.async_wait([&io](const boost::system::error_code&, int) { io.stop(); });
+
+    // Tests read the ports from this line when they asked for free ones.
+    std::printf("lks-devserver: game server ws://127.0.0.1:%u/, web host http://127.0.0.1:%u/ serving %s\n",
+                game.port(), web.port(), options.contentDir.c_str());
+    std::fflush(stdout);
+    io.run();
+    return 0;
+  } catch (const OptionsError& error) {
+    std::fprintf(stderr, "lks-devserver: %s\n%s", error.what(), usageText().c_str());
+    return kBadConfigurationStatus;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "lks-devserver: %s\n", error.what());
+    return 1;
+  }
+}
