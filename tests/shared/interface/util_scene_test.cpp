@@ -6,6 +6,8 @@
 #include "shared/interface/Couleur.hpp"
 #include "shared/interface/UtilHTML.hpp"
 #include "shared/interface/UtilPIXI.hpp"
+#include "shared/interface/rovudaz/elements/I_ImagePixi.hpp"
+#include "shared/outils/ErreurZelk.hpp"
 
 namespace lks {
 namespace {
@@ -107,6 +109,65 @@ TEST_F(ExportTest, FittedIntoARequestedSize) {
   EXPECT_TRUE(rouge(image, 10, 19));
   EXPECT_FALSE(rouge(image, 1, 10));
   EXPECT_EQ(clip.scale.x, 1);
+}
+
+class ImagePixiTest : public ExportTest {
+ protected:
+  void SetUp() override {
+    ExportTest::SetUp();
+    if (IsSkipped()) return;
+    vues = std::make_unique<scene::SceneViews>(*gl().rendu);
+    I_ImagePixi::defMoteur(vues.get(), &ticker);
+  }
+  void TearDown() override {
+    I_ImagePixi::defMoteur(nullptr, nullptr);
+    RovudazTest::TearDown();
+  }
+  std::unique_ptr<scene::SceneViews> vues;
+  scene::Ticker ticker;
+};
+
+TEST_F(ImagePixiTest, DrawsItsSceneAndReadsPixelsOnlyWithoutWebgl) {
+  I_ImagePixi apercu(8, 8);
+  I_ImagePixi rapide(8, 8, true);
+  for (I_ImagePixi* vue : {&apercu, &rapide}) {
+    vue->scene->addChild(std::make_unique<scene::Graphics>()).beginFill(0xFF0000).drawRect(0, 0, 8, 8);
+    dom::Node::body().append(vue->elementHTML);
+  }
+  vues->renderAll();
+  EXPECT_EQ(apercu.recupPixel(3, 3), (std::array<std::uint8_t, 4>{255, 0, 0, 255}));
+  EXPECT_FALSE(apercu.recupPixel(8, 0)) << "outside the view";
+  EXPECT_FALSE(rapide.recupPixel(3, 3));
+}
+
+TEST_F(ImagePixiTest, EndsAfterItsHolderLeavesAndComesBackWithItsLoops) {
+  I_ImagePixi apercu(4, 4);
+  int images = 0;
+  apercu.ajouterBoucle([&](double) { ++images; });
+  dom::Node::body().append(apercu.elementHTML);
+  ticker.update(1000);
+  vues->renderAll();
+  EXPECT_EQ(images, 1);
+
+  apercu.retirer();
+  vues->renderAll();
+  EXPECT_EQ(apercu.appPixi, nullptr);
+  EXPECT_EQ(apercu.scene, nullptr);
+  EXPECT_EQ(vues->size(), 0u);
+  ticker.update(1020);
+  EXPECT_EQ(images, 1) << "its loops stop with it";
+
+  apercu.creerAppPixi();
+  dom::Node::body().append(apercu.elementHTML);
+  ticker.update(1040);
+  EXPECT_EQ(images, 2);
+  EXPECT_EQ(vues->size(), 1u);
+  EXPECT_EQ(apercu.elementHTML.children().size(), 1u) << "one drawing surface";
+}
+
+TEST_F(ImagePixiTest, WithoutTheClientsRendererItRefuses) {
+  I_ImagePixi::defMoteur(nullptr, nullptr);
+  EXPECT_THROW(I_ImagePixi(4, 4), ErreurZelk);
 }
 
 }  // namespace
