@@ -2,10 +2,13 @@
 
 #include "platform/scene/gl_context.hpp"
 #include "platform/scene/graphics.hpp"
+#include "platform/scene/sprite.hpp"
 #include "rovudaz_fixture.hpp"
 #include "shared/interface/Couleur.hpp"
 #include "shared/interface/UtilHTML.hpp"
 #include "shared/interface/UtilPIXI.hpp"
+#include "shared/interface/rovudaz/MoteurScene.hpp"
+#include "shared/interface/rovudaz/elements/I_Image.hpp"
 #include "shared/interface/rovudaz/elements/I_ImagePixi.hpp"
 #include "shared/outils/ErreurZelk.hpp"
 
@@ -117,10 +120,10 @@ class ImagePixiTest : public ExportTest {
     ExportTest::SetUp();
     if (IsSkipped()) return;
     vues = std::make_unique<scene::SceneViews>(*gl().rendu);
-    I_ImagePixi::defMoteur(vues.get(), &ticker);
+    MoteurScene::instance() = {gl().rendu.get(), vues.get(), &ticker};
   }
   void TearDown() override {
-    I_ImagePixi::defMoteur(nullptr, nullptr);
+    MoteurScene::instance() = {};
     RovudazTest::TearDown();
   }
   std::unique_ptr<scene::SceneViews> vues;
@@ -165,8 +168,37 @@ TEST_F(ImagePixiTest, EndsAfterItsHolderLeavesAndComesBackWithItsLoops) {
   EXPECT_EQ(apercu.elementHTML.children().size(), 1u) << "one drawing surface";
 }
 
+TEST_F(ImagePixiTest, PictureOfAClipWaitsForItsLastTexture) {
+  auto attendue = std::make_shared<scene::BaseTexture>();
+  auto enEchec = std::make_shared<scene::BaseTexture>();
+  scene::Container clip;
+  clip.addChild(std::make_unique<scene::Graphics>()).beginFill(0xFF0000).drawRect(-10, -20, 40, 60);
+  for (const auto& base : {attendue, enEchec, attendue}) {
+    clip.addChild(std::make_unique<scene::Sprite>(std::make_shared<scene::Texture>(base)));
+  }
+  I_Image image;
+  image.chargerImage(clip);
+  EXPECT_EQ(image.listeSpriteEnChargement.size(), 2u) << "each picture once";
+  EXPECT_EQ(image.clipEnChargement, &clip);
+  enEchec->fail("introuvable");
+  EXPECT_EQ(image.image.getNumber("naturalWidth"), 0) << "one picture still on its way";
+  attendue->setPixmap(scene::Pixmap(2, 2));
+  EXPECT_EQ(image.image.getNumber("naturalWidth"), 40);
+  EXPECT_EQ(image.image.getNumber("naturalHeight"), 60);
+  EXPECT_EQ(image.clipEnChargement, nullptr);
+  EXPECT_TRUE(image.listeSpriteEnChargement.empty());
+}
+
+TEST_F(ImagePixiTest, PictureOfAClipWithNothingToWaitForIsDrawnAtOnce) {
+  scene::Container clip;
+  clip.addChild(std::make_unique<scene::Graphics>()).beginFill(0x00FF00).drawRect(0, 0, 12, 7);
+  I_Image image;
+  image.chargerImage(clip);
+  EXPECT_EQ(image.image.getNumber("naturalWidth"), 12);
+}
+
 TEST_F(ImagePixiTest, WithoutTheClientsRendererItRefuses) {
-  I_ImagePixi::defMoteur(nullptr, nullptr);
+  MoteurScene::instance() = {};
   EXPECT_THROW(I_ImagePixi(4, 4), ErreurZelk);
 }
 

@@ -16,13 +16,10 @@ namespace lks {
 
 // A small live scene (portrait, equipment or animation preview) inside an HTML window, drawn by the
 // client's one renderer. It ends itself on the first frame after its holder left the document; a
-// holder shown again needs `creerAppPixi`.
+// holder shown again needs `creerAppPixi`. It needs the client's scene views and ticker (MoteurScene).
 class I_ImagePixi : public I_Element {
  public:
   using Boucle = std::function<void(double imagesEcoulees)>;
-
-  // The client's scene views and frame ticker, given once at start.
-  static void defMoteur(scene::SceneViews* vues, scene::Ticker* ticker);
 
   I_ImagePixi(int largeur, int hauteur, bool webgl = false);
   ~I_ImagePixi() override;
