@@ -43,14 +43,17 @@ Son* Son::stop(double dureeFondu) {
   return this;
 }
 
-Son& Son::jouerEnBoucle(bool oui) {
+template <typename T>
+Son& Son::appliquerOuGarder(std::optional<T>& garde, T valeur, void (*appliquer)(audio::SourceId, audio::PlaybackId, T)) {
   if (instance_) {
-    audio::setLoop(source_, *instance_, oui);
+    appliquer(source_, *instance_, valeur);
   } else {
-    sauvegardeBoucle_ = oui;
+    garde = valeur;
   }
   return *this;
 }
+
+Son& Son::jouerEnBoucle(bool oui) { return appliquerOuGarder(sauvegardeBoucle_, oui, &audio::setLoop); }
 
 Son& Son::defVolume(double volume) {
   volumeSon_ = volume;
@@ -68,23 +71,10 @@ Son& Son::majVolume() {
 }
 
 Son& Son::defStereo(double indiceStereo) {
-  const double pan = std::clamp(indiceStereo, -1.0, 1.0);
-  if (instance_) {
-    audio::setPan(source_, *instance_, pan);
-  } else {
-    sauvegardeIndiceStereo_ = pan;
-  }
-  return *this;
+  return appliquerOuGarder(sauvegardeIndiceStereo_, std::clamp(indiceStereo, -1.0, 1.0), &audio::setPan);
 }
 
-Son& Son::vitesse(double vitesse) {
-  if (instance_) {
-    audio::setRate(source_, *instance_, vitesse);
-  } else {
-    sauvegardeVitesse_ = vitesse;
-  }
-  return *this;
-}
+Son& Son::vitesse(double vitesse) { return appliquerOuGarder(sauvegardeVitesse_, vitesse, &audio::setRate); }
 
 double Son::volumeEnCours() const { return instance_ ? audio::volume(source_, *instance_) : 0; }
 

@@ -41,6 +41,9 @@ class Son : public std::enable_shared_from_this<Son> {
 
  private:
   void exigerLecture() const;
+  // Applies a setting to the playing instance, or keeps it for the first `lecture`.
+  template <typename T>
+  Son& appliquerOuGarder(std::optional<T>& garde, T valeur, void (*appliquer)(audio::SourceId, audio::PlaybackId, T));
 
   std::string nom_;
   Canal& canal_;
