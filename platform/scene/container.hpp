@@ -77,8 +77,9 @@ class Container {
 
   // Sets position, scale, pivot-free rotation and skew from a matrix (the standard decomposition).
   void setTransformFromMatrix(const Matrix& matrix);
-  float width() const;
-  float height() const;
+  // Drawn size in the parent's units: the bounds of the subtree, scaled.
+  virtual float width() const;
+  virtual float height() const;
   virtual void setWidth(float width);
   virtual void setHeight(float height);
 

@@ -11,22 +11,24 @@ Sprite::Sprite(std::shared_ptr<Texture> texture) : texture_(std::move(texture)) 
 
 void Sprite::setTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
 
-void Sprite::applySize(float value, float textureSize, float& scaleAxis, std::optional<float>& wanted) {
-  if (hasValidTexture() && textureSize > 0) {
-    scaleAxis = std::copysign(value / textureSize, scaleAxis);
+void Sprite::applySize(float value, float unscaled, float& scaleAxis, std::optional<float>& wanted) {
+  if (unscaled > 0) {
+    scaleAxis = std::copysign(value / unscaled, scaleAxis);
     wanted.reset();
   } else {
     wanted = value;
   }
 }
 
-void Sprite::setWidth(float value) { applySize(value, texture_ ? texture_->width() : 0, scale.x, wantedWidth_); }
+float Sprite::width() const { return std::abs(scale.x) * localRectangle().width; }
+float Sprite::height() const { return std::abs(scale.y) * localRectangle().height; }
 
-void Sprite::setHeight(float value) { applySize(value, texture_ ? texture_->height() : 0, scale.y, wantedHeight_); }
+void Sprite::setWidth(float value) { applySize(value, localRectangle().width, scale.x, wantedWidth_); }
+void Sprite::setHeight(float value) { applySize(value, localRectangle().height, scale.y, wantedHeight_); }
 
 void Sprite::beforeTransformUpdate() {
-  if (wantedWidth_ && hasValidTexture()) setWidth(*wantedWidth_);
-  if (wantedHeight_ && hasValidTexture()) setHeight(*wantedHeight_);
+  if (wantedWidth_) setWidth(*wantedWidth_);
+  if (wantedHeight_) setHeight(*wantedHeight_);
 }
 
 Rectangle Sprite::localRectangle() const {

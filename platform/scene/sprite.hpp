@@ -23,7 +23,10 @@ class Sprite : public Container {
   const std::shared_ptr<Texture>& texture() const { return texture_; }
   void setTexture(std::shared_ptr<Texture> texture);
 
-  // Sizes are kept when the texture has not arrived yet and applied once it has.
+  // The sprite's own drawn size, children left out. Sizes set before the texture has arrived are kept
+  // and applied once it has.
+  float width() const override;
+  float height() const override;
   void setWidth(float width) override;
   void setHeight(float height) override;
 
@@ -41,7 +44,7 @@ class Sprite : public Container {
 
  private:
   // Sets the scale that gives `value` pixels, or keeps the size until the texture has arrived.
-  void applySize(float value, float textureSize, float& scaleAxis, std::optional<float>& wanted);
+  void applySize(float value, float unscaled, float& scaleAxis, std::optional<float>& wanted);
 
   std::shared_ptr<Texture> texture_;
   std::optional<float> wantedWidth_;

@@ -52,7 +52,10 @@ float Text::measuredHeight() const {
   return layout_.height;
 }
 
-void Text::beforeTransformUpdate() { refresh(); }
+void Text::beforeTransformUpdate() {
+  refresh();
+  Sprite::beforeTransformUpdate();
+}
 
 Rectangle Text::localRectangle() const {
   refresh();

@@ -7,6 +7,7 @@ TilingSprite::TilingSprite(std::shared_ptr<Texture> texture, float width, float 
 
 void TilingSprite::beforeTransformUpdate() {
   if (texture()) texture()->base().setWrapMode(WrapMode::Repeat);
+  Sprite::beforeTransformUpdate();
 }
 
 Rectangle TilingSprite::localRectangle() const {

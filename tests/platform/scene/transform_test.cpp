@@ -109,6 +109,17 @@ TEST(Transform, SpriteSizeAskedBeforeItsPictureArrivesAppliesOnArrival) {
   EXPECT_FLOAT_EQ(sprite.width(), 40);
 }
 
+TEST(Transform, SpriteSizeLeavesChildrenOutUnlikeAContainers) {
+  Sprite sprite(Texture::white());
+  sprite.addChild(std::make_unique<Sprite>(Texture::white())).position = {100, 0};
+  sprite.scale = {2, 2};
+  EXPECT_FLOAT_EQ(sprite.width(), 32);
+  Container box;
+  box.addChild(std::make_unique<Sprite>(Texture::white()));
+  box.addChild(std::make_unique<Sprite>(Texture::white())).position = {100, 0};
+  EXPECT_FLOAT_EQ(box.width(), 116);
+}
+
 TEST(Tree, ChildrenKeepTheirOrderThroughEveryOperation) {
   Container root;
   Container& a = root.addChild(std::make_unique<Container>());

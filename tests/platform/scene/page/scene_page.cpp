@@ -1,0 +1,72 @@
+// The page that the scene test opens in the real host: sprites, a flat sprite under the perspective
+// camera, a text and a filtered sprite, drawn every frame with WebGL 2.
+#include <memory>
+#include <numbers>
+
+#include "platform/scene/camera3d.hpp"
+#include "platform/scene/color_matrix_filter.hpp"
+#include "platform/scene/gl_context.hpp"
+#include "platform/scene/node3d.hpp"
+#include "platform/scene/renderer.hpp"
+#include "platform/scene/sprite.hpp"
+#include "platform/scene/text.hpp"
+#include "platform/scene/ticker.hpp"
+#include "platform/scene/web/animation_frames.hpp"
+
+using namespace lks::scene;
+
+namespace {
+
+struct Page {
+  std::unique_ptr<GlContext> context = GlContext::create("#canvas");
+  std::unique_ptr<Renderer> renderer;
+  Container stage;
+  Ticker ticker;
+  std::unique_ptr<AnimationFrames> frames;
+
+  Sprite& square(Container& parent, std::uint32_t colour, float x, float y) {
+    Sprite& sprite = parent.addChild(std::make_unique<Sprite>(Texture::white()));
+    sprite.tint = colour;
+    sprite.setWidth(40);
+    sprite.setHeight(40);
+    sprite.position = {x, y};
+    return sprite;
+  }
+
+  void build() {
+    renderer = std::make_unique<Renderer>(*context, RendererOptions{.width = 320, .height = 240, .background = 0x222222});
+    square(stage, 0xFF0000, 10, 10);
+
+    Container& centre = stage.addChild(std::make_unique<Container>());
+    centre.position = {160, 120};
+    Camera3d& camera = centre.addChild(std::make_unique<Camera3d>());
+    camera.setPlanes(1600, 10, 10000);
+    camera.euler.x = 3 * std::numbers::pi_v<float> / 4;
+    Sprite3d& ground = camera.addChild(std::make_unique<Sprite3d>(Texture::white()));
+    ground.tint = 0x00FF00;
+    ground.scale = {12, 6};
+    ground.anchor = {0.5f, 0.5f};
+    ground.euler.x = std::numbers::pi_v<float> / 2;
+
+    TextStyle style;
+    style.fill = 0xFFFFFF;
+    style.fontSize = 24;
+    stage.addChild(std::make_unique<Text>("Larkspur", style)).position = {10, 196};
+
+    Container& filtered = stage.addChild(std::make_unique<Container>());
+    square(filtered, 0x0000FF, 270, 10);
+    auto darker = std::make_shared<ColorMatrixFilter>();
+    darker->brightness(0.5f);
+    filtered.filters = {darker};
+
+    ticker.add([this](double) { renderer->render(stage); }, Ticker::kHigh);
+    frames = std::make_unique<AnimationFrames>(ticker);
+  }
+};
+
+}  // namespace
+
+int main() {
+  static Page page;
+  if (page.context) page.build();
+}

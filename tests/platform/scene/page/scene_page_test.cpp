@@ -1,0 +1,56 @@
+// The scene graph in the real host: the page is photographed and its parts looked for at their
+// places. The screenshot is kept as an artefact.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb pixelAt(cairo_surface_t* surface, int x, int y) {
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const auto word = *reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(surface) + x * 4);
+  return {static_cast<int>((word >> 16) & 0xFF), static_cast<int>((word >> 8) & 0xFF), static_cast<int>(word & 0xFF)};
+}
+
+::testing::AssertionResult near(Rgb got, Rgb want) {
+  if (std::abs(got.r - want.r) <= 24 && std::abs(got.g - want.g) <= 24 && std::abs(got.b - want.b) <= 24) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "got " << got.r << "," << got.g << "," << got.b << " want " << want.r << ","
+                                       << want.g << "," << want.b;
+}
+
+TEST(ScenePage, HostShowsSpritesPerspectiveTextAndFilter) {
+  std::filesystem::create_directories(LKS_ARTIFACTS);
+  const std::string shot = std::string(LKS_ARTIFACTS) + "/scene_page.png";
+  std::filesystem::remove(shot);
+  const std::string command = std::string(LKS_SCENE_PAGE_HOST) + " --screenshot " + shot + " --quit-after 6000";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+  cairo_surface_t* surface = cairo_image_surface_create_from_png(shot.c_str());
+  ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS) << "no screenshot at " << shot;
+  cairo_surface_flush(surface);
+  EXPECT_TRUE(near(pixelAt(surface, 30, 30), {255, 0, 0})) << "sprite";
+  EXPECT_TRUE(near(pixelAt(surface, 150, 30), {0x22, 0x22, 0x22})) << "background";
+  EXPECT_TRUE(near(pixelAt(surface, 160, 120), {0, 255, 0})) << "flat sprite under the camera";
+  EXPECT_TRUE(near(pixelAt(surface, 290, 30), {0, 0, 128})) << "sprite darkened by the colour-matrix filter";
+  // The flat sprite is a trapezoid: its far edge is narrower than its near edge.
+  EXPECT_TRUE(near(pixelAt(surface, 64, 150), {0, 255, 0})) << "near edge";
+  EXPECT_TRUE(near(pixelAt(surface, 64, 90), {0x22, 0x22, 0x22})) << "far edge";
+  int textPixels = 0;
+  for (int y = 196; y < 230; ++y) {
+    for (int x = 10; x < 130; ++x) textPixels += pixelAt(surface, x, y).r > 200;
+  }
+  EXPECT_GT(textPixels, 100) << "text";
+  cairo_surface_destroy(surface);
+}
+
+}  // namespace
