@@ -5,15 +5,16 @@
 
 #include <string>
 
+#include "game/_lksTrek/LKSTrek.hpp"
+#include "platform/system/guard.hpp"
+
 namespace {
 
-// Stand-in until the application object arrives: shows that the module runs in the page.
 void lancement(emscripten::val configuration) {
-  auto document = emscripten::val::global("document");
-  auto status = document.call<emscripten::val>("getElementById", std::string("client-status"));
-  if (!status.isNull()) {
-    status.set("textContent", std::string("client ") + configuration["version"].as<std::string>());
-  }
+  lks::platform::guarded("lancement", [&] {
+    const auto texte = emscripten::val::global("JSON").call<std::string>("stringify", configuration);
+    lks::LKSTrek::lancementPage(nlohmann::json::parse(texte));
+  });
 }
 
 }  // namespace

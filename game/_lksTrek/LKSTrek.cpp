@@ -1,0 +1,343 @@
+#include "game/_lksTrek/LKSTrek.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "game/_lksTrek/ClavierTRK.hpp"
+#include "game/_lksTrek/ConfigTRK.hpp"
+#include "game/_lksTrek/MoteurPerformance.hpp"
+#include "game/_lksTrek/TailleScene.hpp"
+#include "game/_monde/MondeTRK.hpp"
+#include "game/gameplay/InterfaceCompetenceTRK.hpp"
+#include "game/interfaces/InterfaceChargementTRK.hpp"
+#include "game/interfaces/InterfaceDecoTRK.hpp"
+#include "game/interfaces/InterfaceQueteTRK.hpp"
+#include "platform/dom/event.hpp"
+#include "platform/scene/gl_context.hpp"
+#include "platform/scene/renderer.hpp"
+#include "platform/scene/texture_cache.hpp"
+#include "platform/system/clock.hpp"
+#include "platform/system/console.hpp"
+#include "platform/system/guard.hpp"
+#include "platform/system/host_settings.hpp"
+#include "platform/system/page.hpp"
+#include "shared/interface/rovudaz/I_Element.hpp"
+#include "shared/interface/rovudaz/Rovudaz.hpp"
+#include "shared/outils/ErreurZelk.hpp"
+#include "shared/outils/Mathematiques.hpp"
+#include "shared/outils/TradZelk.hpp"
+#include "shared/outils/son/MoteurSon.hpp"
+
+#ifdef __EMSCRIPTEN__
+#include "platform/scene/web/animation_frames.hpp"
+#endif
+
+namespace lks {
+namespace {
+
+constexpr double kDureeImageMs = 16.66666;  // one frame at 60 Hz
+constexpr double kImagesMaxParEtape = 5;
+
+std::unique_ptr<LKSTrek>& applicationLancee() {
+  static std::unique_ptr<LKSTrek> application;
+  return application;
+}
+
+PresenceZelk presence(const char* details, const std::string& smallText) {
+  PresenceZelk presence;
+  presence.details = details;
+  presence.state = "Version: " + ConfigTRK::VERSION;
+  presence.largeText = "Larkspur Trek";
+  presence.smallText = smallText;
+  return presence;
+}
+
+// A number as the page's parseFloat reads the start of a text; nothing when it reads none.
+std::optional<double> lireNombre(const std::string& texte) {
+  char* fin = nullptr;
+  const double valeur = std::strtod(texte.c_str(), &fin);
+  if (fin == texte.c_str() || !std::isfinite(valeur)) return std::nullopt;
+  return valeur;
+}
+
+}  // namespace
+
+void LKSTrek::lancementPage(const nlohmann::json& configuration, platform::WebSocketFactory ouvrirSocket) {
+  if (JEU_LANCE) return;
+  applicationLancee() = std::make_unique<LKSTrek>(configuration, std::move(ouvrirSocket));
+}
+
+void LKSTrek::arreter() {
+  applicationLancee().reset();
+  JEU_LANCE = false;
+}
+
+std::string LKSTrek::preparerConfiguration(const nlohmann::json& configuration) {
+  ConfigTRK::appliquer(configuration, platform::hostSettings());
+  return ConfigTRK::VERSION;
+}
+
+LKSTrek::LKSTrek(const nlohmann::json& configuration, platform::WebSocketFactory ouvrirSocket)
+    : ModuleZelk(NOM_JEU, preparerConfiguration(configuration), platform::hostSettings().server, kPortParDefaut,
+                 std::move(ouvrirSocket)) {
+  instance = this;
+  JEU_LANCE = true;
+
+  MoteurSon::DOSSIER_MUSIQUE = ConfigTRK::DATA_LKSTRK + "sons/";
+  TradZelk::defHoteWeb(platform::hostSettings().webHost);
+  Rovudaz::definirAdressesRessources(ConfigTRK::RESSOURCE, ConfigTRK::DATA_LKSTRK);
+
+  lireRequetePage();
+  ecouterPage();
+
+  performance_ = std::make_unique<MoteurPerformance>();
+  coucheInterface_ = dom::Node::create("div");
+  for (const auto& [propriete, valeur] : {std::pair{"position", "absolute"}, {"left", "0"}, {"top", "0"},
+                                          {"width", "100%"}, {"height", "100%"}}) {
+    coucheInterface_.setStyle(propriete, valeur);
+  }
+  Rovudaz::activerSouris(coucheInterface_, false);
+  InterfaceChargementTRK::afficher();
+  InterfaceChargementTRK::defPeutFinirAuto(false);
+  clavier_ = std::make_unique<ClavierTRK>();
+
+  InterfaceChargementTRK::defTexte("Initializing shaders...");
+  Mathematiques::initialisationTableCosSin();
+  InterfaceChargementTRK::defTexte("Initializing pixi script...");
+  creerRendu();
+
+  InterfaceChargementTRK::defTexte("Loading ressources...");
+  chargerRessources();
+
+  setRPC(presence("In Login Screen", ""));
+}
+
+LKSTrek::~LKSTrek() {
+  detruireRendu();
+  for (auto& [noeud, id] : ecoutes_) noeud.unlisten(id);
+  coucheInterface_.detach();
+  InterfaceChargementTRK::fermer();
+  if (instance == this) instance = nullptr;
+}
+
+void LKSTrek::lireRequetePage() {
+  if (platform::pageQuery("login") == "0") ConfigTRK::AFFICHER_CHAMP_LOGIN = false;
+  if (const auto debug = platform::pageQuery("debug"); debug && !debug->empty()) DEBUG = true;
+  if (const auto vol = platform::pageQuery("vol")) {
+    // Read as the page reads a number; a text that is none leaves the volume alone.
+    if (const auto volume = lireNombre(*vol)) MoteurSon::defVolumeGlobal(*volume);
+  }
+}
+
+void LKSTrek::ecouterPage() {
+  auto fenetre = dom::Node::window();
+  ecoutes_.emplace_back(fenetre, fenetre.listen("contextmenu", [](dom::Event& evenement) { evenement.preventDefault(); }));
+  ecoutes_.emplace_back(fenetre, fenetre.listen("resize", [](dom::Event&) { redimensionnageFenetre(); }));
+}
+
+void LKSTrek::creerRendu() {
+  canvas_ = dom::Node::create("canvas");
+  canvas_.setAttribute("id", "canvas");
+  canvas_.setStyle("display", "block");
+  canvas_.setNumber("width", LARGEUR);
+  canvas_.setNumber("height", HAUTEUR);
+  // The page's context is looked up through the document, so the canvas goes in first.
+  dom::Node::body().append(canvas_);
+  scene_ = std::make_unique<scene::Container>();
+  contexte_ = scene::GlContext::create("#canvas");
+  if (contexte_) {
+    renderer_ = std::make_unique<scene::Renderer>(
+        *contexte_, scene::RendererOptions{.width = 640, .height = 480, .background = 0x222222, .roundPixels = true});
+    etapesTicker_.push_back(ticker_.add([this](double) { renderer_->render(*scene_); }, scene::Ticker::kUtility));
+  }
+  const auto fenetre = platform::windowInnerSize();
+  changerTailleFenetre(fenetre.width, fenetre.height);
+  dom::Node::body().append(coucheInterface_);
+#ifdef __EMSCRIPTEN__
+  images_ = std::make_unique<scene::AnimationFrames>(ticker_);
+#endif
+}
+
+void LKSTrek::chargerRessources() {
+  chargeur_ = std::make_unique<ChargeurDemarrageTRK>(ConfigTRK::RESSOURCE, [this](BibliothequeDemarrage ressources) {
+    bibliotheque = std::move(ressources);
+    InterfaceChargementTRK::defTexte("Initializing binaries...");
+    InterfaceChargementTRK::defTexte("Connecting servers...");
+    connexion();
+  });
+}
+
+void LKSTrek::selectionLangue(const std::string& langue, const std::string&, std::function<void()> retour) {
+  TradZelk::chargerFichierLangue(langue, "lkstrk", [this, retour = std::move(retour)] {
+    if (retour) retour();
+    InterfaceChargementTRK::finChargement([this] { lancement(); });
+    InterfaceChargementTRK::defPeutFinirAuto(true);
+  });
+}
+
+void LKSTrek::lancement() {
+  if (lance_ || !scene_) return;
+  lance_ = true;
+  coucheMonde_ = &scene_->addChild(std::make_unique<scene::Container>());
+  coucheInterfacePixi_ = &scene_->addChild(std::make_unique<scene::Container>());
+  initialisationMonde();
+
+  derniereBoucle_ = platform::nowMs();
+  etapesTicker_.push_back(ticker_.add([this](double) { bouclePrincipale(); }, scene::Ticker::kHigh));
+
+  FILTRE_TOUCHE = std::make_shared<scene::ColorMatrixFilter>();
+  FILTRE_TOUCHE->brightness(100, true);
+  FILTRE_GEL = std::make_shared<scene::ColorMatrixFilter>();
+  FILTRE_GEL->setMatrix({0.3F, 0, 0, 0, 0,  //
+                         0, 0.8F, 0, 0, 0,  //
+                         0, 0, 1.1F, 0, 0,  //
+                         0, 0, 0, 1, 0});
+
+  auto fenetre = dom::Node::window();
+  ecoutes_.emplace_back(fenetre, fenetre.listen("mousemove", [this](dom::Event& evenement) {
+    suivreSouris(evenement.clientX, evenement.clientY);
+  }));
+
+  if (ConfigTRK::AFFICHER_CHAMP_LOGIN) {
+    envoyer(ProtoMZelk::connexionJoueur("Souris", ""));
+  } else {
+    MoteurSon::preparerCache("sounds/intro", ConfigTRK::RESSOURCE);
+  }
+
+  etapesTicker_.push_back(ticker_.add([this](double) { clavier_->updateGamepads(); }, scene::Ticker::kLow));
+}
+
+void LKSTrek::suivreSouris(double x, double y) {
+  const auto fenetre = dom::Node::window();
+  SOURIS_X = x / RATIO_LARGEUR + fenetre.getNumber("scrollX");
+  SOURIS_Y = y / RATIO_HAUTEUR + fenetre.getNumber("scrollY");
+}
+
+void LKSTrek::bouclePrincipale() {
+  const double temps = platform::nowMs();
+  const double tempsEcoule = temps - derniereBoucle_;
+  const double dureeImage = std::min(tempsEcoule / kDureeImageMs, kImagesMaxParEtape);
+  derniereBoucle_ = temps;
+
+  performance_->boucle(temps);
+  if (mondeEnCours_) {
+    mondeEnCours_->boucleMonde(temps, tempsEcoule, dureeImage);
+    if (clipDeck_) clipDeck_->boucle(temps, tempsEcoule);
+  }
+  if (InterfaceQueteTRK::instance) InterfaceQueteTRK::instance->boucle(temps, dureeImage);
+}
+
+void LKSTrek::initialisationMonde() {
+  defMonde(std::make_unique<MondeTRK>(LARGEUR, HAUTEUR));
+}
+
+void LKSTrek::defMonde(std::unique_ptr<MondeTRK> monde) {
+  if (!coucheMonde_) return;
+  if (mondeEnCours_) coucheMonde_->removeChild(*mondeEnCours_);
+  mondeEnCours_ = &coucheMonde_->addChild(std::move(monde));
+}
+
+void LKSTrek::defClipDeck(std::unique_ptr<InterfaceCompetenceTRK> clipDeck) {
+  if (!coucheInterfacePixi_) return;
+  if (clipDeck_) coucheInterfacePixi_->removeChild(*clipDeck_);
+  clipDeck_ = &coucheInterfacePixi_->addChild(std::move(clipDeck));
+  clipDeck_->majPosition();
+}
+
+void LKSTrek::defPerformance(std::unique_ptr<MoteurPerformance> performance) { performance_ = std::move(performance); }
+
+void LKSTrek::redimensionnageFenetre() {
+  if (!instance) return;
+  const auto taille = platform::windowInnerSize();
+  if (taille.width != LARGEUR || taille.height != HAUTEUR) instance->changerTailleFenetre(taille.width, taille.height);
+}
+
+void LKSTrek::changerTailleFenetre(int largeur, int hauteur) {
+  const TailleScene taille = calculerTailleScene(largeur, hauteur);
+  LARGEUR = taille.largeur;
+  HAUTEUR = taille.hauteur;
+  DEMI_LARGEUR = LARGEUR / 2;
+  DEMI_HAUTEUR = HAUTEUR / 2;
+  RATIO_LARGEUR = taille.ratioLargeur;
+  RATIO_HAUTEUR = taille.ratioHauteur;
+
+  if (canvas_) {
+    canvas_.setNumber("width", LARGEUR);
+    canvas_.setNumber("height", HAUTEUR);
+    canvas_.setStyle("height", taille.hauteurPleinePage ? "100%" : "");
+  }
+  if (!renderer_) return;
+  renderer_->resize(LARGEUR, HAUTEUR);
+  if (mondeEnCours_) mondeEnCours_->redimentionnement(LARGEUR, HAUTEUR);
+  if (clipDeck_) clipDeck_->majPosition();
+}
+
+std::string LKSTrek::recupImageDistance(std::string_view lien) {
+  return ConfigTRK::DATA_LKSTRK + std::string(lien) + "?v=" + ConfigTRK::VERSION;
+}
+
+std::shared_ptr<scene::Texture> LKSTrek::recupTextureDistante(std::string_view lien) {
+  return scene::TextureCache::shared().fromUrl(recupImageDistance(lien));
+}
+
+const std::string* LKSTrek::recupRessource(std::string_view nom) {
+  const auto it = bibliotheque.find(nom);
+  return it == bibliotheque.end() ? nullptr : &it->second.donnees;
+}
+
+std::unique_ptr<scene::Container> LKSTrek::recupFX(int code) {
+  const auto it = indexFX.find(code);
+  if (it == indexFX.end() || !it->second.copierClip) {
+    platform::logError("FX inconnu : " + std::to_string(code));
+    return std::make_unique<scene::Container>();
+  }
+  return it->second.copierClip();
+}
+
+void LKSTrek::ajouterInterface(const ElementOuNoeud& element, int couche) {
+  auto noeud = element.noeud();
+  noeud.setStyle("z-index", std::to_string(couche));
+  if (instance) instance->coucheInterface_.append(noeud);
+}
+
+void LKSTrek::envoyer(MsgZelk& message) {
+  if (!instance) throw ErreurZelk("Envoi impossible : le client n'est pas lancé.");
+  instance->ModuleZelk::envoyer(message);
+}
+
+void LKSTrek::authentification(const ResultatAuthentification& resultat) {
+  id_ = resultat.identifiantJoueur;
+  username_ = resultat.nom;
+  setRPC(presence("In Loading Screen", username_));
+  InterfaceChargementTRK::afficher();
+  defClipDeck(std::make_unique<InterfaceCompetenceTRK>());
+}
+
+void LKSTrek::arreterTousLesSons() { MoteurSon::couperTousLesSons(); }
+
+void LKSTrek::deconnexionSocket(bool pasDeConnexion, int, const std::string& raison) {
+  MoteurSon::sourdine(true);
+  detruireRendu();
+  chargeur_.reset();
+  dom::Node::body().removeChildren();
+  InterfaceDecoTRK::afficher(pasDeConnexion, raison);
+}
+
+void LKSTrek::detruireRendu() {
+#ifdef __EMSCRIPTEN__
+  images_.reset();
+#endif
+  for (const auto etape : etapesTicker_) ticker_.remove(etape);
+  etapesTicker_.clear();
+  mondeEnCours_ = nullptr;
+  clipDeck_ = nullptr;
+  coucheMonde_ = nullptr;
+  coucheInterfacePixi_ = nullptr;
+  scene_.reset();
+  renderer_.reset();
+  contexte_.reset();
+  if (canvas_) canvas_.detach();
+}
+
+}  // namespace lks

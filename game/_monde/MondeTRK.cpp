@@ -1,0 +1,21 @@
+#include "game/_monde/MondeTRK.hpp"
+
+namespace lks {
+
+MondeTRK::MondeTRK(int largeur, int hauteur) : largeur_(largeur), hauteur_(hauteur) {
+  name = "monde";
+  instance = this;
+}
+
+MondeTRK::~MondeTRK() {
+  if (instance == this) instance = nullptr;
+}
+
+void MondeTRK::boucleMonde(double, double, double) {}
+
+void MondeTRK::redimentionnement(int largeur, int hauteur) {
+  largeur_ = largeur;
+  hauteur_ = hauteur;
+}
+
+}  // namespace lks

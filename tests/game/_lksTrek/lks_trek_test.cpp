@@ -1,0 +1,401 @@
+// The application object natively: boot order, start-up resources, presence, window sizing, the main
+// loop and the end of the connection, against the in-memory document, the virtual clock, scripted
+// sockets and registered HTTP answers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/_lksTrek/ChargeurDemarrageTRK.hpp"
+#include "game/_lksTrek/ConfigTRK.hpp"
+#include "game/_lksTrek/LKSTrek.hpp"
+#include "game/_lksTrek/MoteurPerformance.hpp"
+#include "game/_monde/MondeTRK.hpp"
+#include "game/gameplay/InterfaceCompetenceTRK.hpp"
+#include "game/interfaces/InterfaceChargementTRK.hpp"
+#include "game/interfaces/InterfaceDecoTRK.hpp"
+#include "game/interfaces/InterfaceQueteTRK.hpp"
+#include "platform/dom/event.hpp"
+#include "platform/dom/native/native_document.hpp"
+#include "platform/net/native/recorded_host_bridge.hpp"
+#include "platform/net/native/scripted_websocket.hpp"
+#include "platform/system/native/console_record.hpp"
+#include "platform/system/native/native_host_settings.hpp"
+#include "platform/system/native/native_http.hpp"
+#include "platform/system/native/native_page.hpp"
+#include "platform/system/native/virtual_clock.hpp"
+#include "shared/outils/ErreurZelk.hpp"
+#include "shared/outils/TradZelk.hpp"
+#include "shared/outils/son/MoteurSon.hpp"
+
+namespace lks {
+namespace {
+
+using platform::ConsoleRecord;
+using platform::HttpResponse;
+using platform::NativeHttp;
+using platform::NativePage;
+using platform::RecordedHostBridge;
+using platform::VirtualClock;
+
+const nlohmann::json kConfiguration = {{"version", "1.2.1"}, {"DATA_LKSTRK", "lkstrk/"}};
+constexpr const char* kRessources = "http://127.0.0.1:8080/ressources/";
+
+dom::Event evenement(const char* type, double x = 0, double y = 0) {
+  dom::Event e;
+  e.type = type;
+  e.clientX = x;
+  e.clientY = y;
+  return e;
+}
+
+HttpResponse reponse(std::string corps) {
+  HttpResponse r;
+  r.status = 200;
+  r.body = std::move(corps);
+  return r;
+}
+
+bool consoleContient(const std::string& texte) {
+  for (const auto& ligne : ConsoleRecord::lines()) {
+    if (ligne.text.find(texte) != std::string::npos) return true;
+  }
+  return false;
+}
+
+class LKSTrekTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    VirtualClock::reset(1000);
+    dom::NativeDocument::reset();
+    NativePage::reset();
+    NativePage::setWindowSize({1600, 900});
+    NativeHttp::reset();
+    RecordedHostBridge::reset();
+    ConsoleRecord::clear();
+    TradZelk::reinitialiser();
+    MoteurSon::reinitialiser();
+    platform::HostSettings hote;
+    hote.server = "127.0.0.1:5555";
+    hote.webHost = "http://127.0.0.1:8080/";
+    platform::NativeHostSettings::set(hote);
+    ConfigTRK::AFFICHER_CHAMP_LOGIN = false;
+    LKSTrek::indexFX.clear();
+  }
+  void TearDown() override {
+    LKSTrek::arreter();
+    VirtualClock::reset();
+  }
+
+  LKSTrek& lancer() {
+    LKSTrek::lancementPage(kConfiguration, reseau_.factory());
+    return *LKSTrek::instance;
+  }
+  // Every start-up resource answers with its own name.
+  static void servirRessources() {
+    for (const auto& entree : ChargeurDemarrageTRK::liste()) {
+      NativeHttp::serve(kRessources + entree.chemin, reponse("contenu " + entree.nom));
+    }
+  }
+  // Boots as far as the loading screen's end: resources, connection, language chosen.
+  LKSTrek& lancerJusquAuJeu() {
+    servirRessources();
+    auto& jeu = lancer();
+    VirtualClock::runDue();
+    jeu.selectionLangue("en", "", nullptr);
+    VirtualClock::runDue();
+    return jeu;
+  }
+  std::string texteChargement() const {
+    for (const auto& noeud : dom::NativeDocument::findAll(dom::Node::body(), [](const dom::Node& n) {
+           return n.text().starts_with("⚙️ ");
+         })) {
+      return noeud.text();
+    }
+    return {};
+  }
+
+  platform::ScriptedNetwork reseau_;
+};
+
+TEST_F(LKSTrekTest, BootShowsLoadingFetchesResourcesThenConnectsAndSendsTheFirstPresence) {
+  NativeHttp::serve(std::string(kRessources) + "shaders/eau.frag", reponse("void main() {}"));
+  auto& jeu = lancer();
+
+  EXPECT_TRUE(LKSTrek::JEU_LANCE);
+  EXPECT_EQ(ConfigTRK::DATA_LKSTRK, "http://127.0.0.1:8080/lkstrk/");
+  EXPECT_TRUE(InterfaceChargementTRK::estAffiche());
+  EXPECT_EQ(texteChargement(), "⚙️ Loading ressources...");
+  // Drawing surface first, then the HTML layer, both in the page.
+  const auto enfants = dom::Node::body().children();
+  const auto canvas = std::find(enfants.begin(), enfants.end(), jeu.canvas());
+  const auto couche = std::find(enfants.begin(), enfants.end(), jeu.coucheInterface());
+  ASSERT_NE(canvas, enfants.end());
+  ASSERT_NE(couche, enfants.end());
+  EXPECT_LT(canvas, couche);
+  EXPECT_EQ(jeu.coucheInterface().style("pointer-events"), "none");
+
+  ASSERT_EQ(RecordedHostBridge::calls().size(), 1u);
+  EXPECT_EQ(RecordedHostBridge::calls()[0].command, "set_presence");
+  EXPECT_EQ(RecordedHostBridge::calls()[0].args,
+            (nlohmann::json{{"details", "In Login Screen"}, {"state", "Version: 1.2.1"}, {"largeText", "Larkspur Trek"},
+                            {"smallText", ""}, {"partyId", ""}, {"partySize", 0}, {"partyMax", 0}, {"joinSecret", ""}}));
+
+  EXPECT_EQ(NativeHttp::requests().size(), ChargeurDemarrageTRK::liste().size());
+  EXPECT_TRUE(reseau_.sockets().empty()) << "no connection before the resources have arrived";
+
+  VirtualClock::runDue();
+  ASSERT_EQ(reseau_.sockets().size(), 1u);
+  EXPECT_EQ(reseau_.last().url(), "ws://127.0.0.1:5555");
+  EXPECT_EQ(texteChargement(), "⚙️ Connecting servers...");
+  ASSERT_NE(LKSTrek::recupRessource("eau.frag"), nullptr);
+  EXPECT_EQ(*LKSTrek::recupRessource("eau.frag"), "void main() {}");
+  // A missing resource is reported and left empty; the boot goes on.
+  ASSERT_NE(LKSTrek::recupRessource("ombre"), nullptr);
+  EXPECT_EQ(*LKSTrek::recupRessource("ombre"), "");
+  EXPECT_TRUE(consoleContient(std::string(kRessources) + "ombre.png (404"));
+  EXPECT_EQ(LKSTrek::recupRessource("absente"), nullptr);
+
+  reseau_.last().open();
+  EXPECT_EQ(reseau_.last().sent().size(), 1u) << "the handshake";
+}
+
+TEST_F(LKSTrekTest, PresenceIsSkippedWithoutTheHostBridge) {
+  RecordedHostBridge::setAvailable(false);
+  lancer();
+  EXPECT_TRUE(RecordedHostBridge::calls().empty());
+}
+
+TEST_F(LKSTrekTest, ASecondLaunchIsIgnored) {
+  auto& premier = lancer();
+  LKSTrek::lancementPage({{"version", "9.9.9"}, {"DATA_LKSTRK", "autre/"}}, reseau_.factory());
+  EXPECT_EQ(LKSTrek::instance, &premier);
+  EXPECT_EQ(ConfigTRK::VERSION, "1.2.1");
+  EXPECT_EQ(dom::NativeDocument::findAll(dom::Node::body(), [](const dom::Node& n) { return n.tag() == "canvas"; }).size(),
+            1u);
+}
+
+TEST_F(LKSTrekTest, ABadConfigurationStopsTheBootBeforeAnythingIsShown) {
+  EXPECT_THROW(LKSTrek::lancementPage({{"version", "1.2.1"}}, reseau_.factory()), ErreurZelk);
+  EXPECT_FALSE(LKSTrek::JEU_LANCE);
+  EXPECT_TRUE(dom::Node::body().children().empty());
+}
+
+TEST_F(LKSTrekTest, PageQuerySwitches) {
+  struct Cas {
+    const char* requete;
+    bool afficherChampLogin;
+    double volume;
+  };
+  const double volumeParDefaut = MoteurSon::volume();
+  for (const Cas& cas : std::vector<Cas>{{"login=0&vol=0.25", false, 0.25},
+                                         {"vol=abc", true, volumeParDefaut},
+                                         {"login=1&vol=.5x", true, 0.5}}) {
+    SCOPED_TRACE(cas.requete);
+    MoteurSon::reinitialiser();
+    NativePage::setQuery(cas.requete);
+    ConfigTRK::AFFICHER_CHAMP_LOGIN = true;
+    lancer();
+    EXPECT_EQ(ConfigTRK::AFFICHER_CHAMP_LOGIN, cas.afficherChampLogin);
+    EXPECT_DOUBLE_EQ(MoteurSon::volume(), cas.volume);
+    LKSTrek::arreter();
+  }
+}
+
+TEST_F(LKSTrekTest, WindowSizeGivesTheSceneSizeRatiosAndDrawingSurface) {
+  struct Cas {
+    int largeur, hauteur;
+    int sceneLargeur, sceneHauteur;
+    double ratio;
+    const char* hauteurAffichee;
+  };
+  auto& jeu = lancer();
+  for (const Cas& cas : std::vector<Cas>{{2560, 1440, 1920, 1080, 2560.0 / 1920, "100%"},
+                                         {3840, 2160, 1920, 1080, 2, "100%"},
+                                         {1000, 600, 1280, 768, 0.78125, "100%"},
+                                         {1600, 900, 1600, 900, 1, ""},
+                                         {800, 1400, 800, 1400, 1, ""}}) {
+    SCOPED_TRACE(std::to_string(cas.largeur) + " x " + std::to_string(cas.hauteur));
+    NativePage::setWindowSize({cas.largeur, cas.hauteur});
+    dom::NativeDocument::dispatch(dom::Node::window(), evenement("resize"));
+    EXPECT_EQ(LKSTrek::LARGEUR, cas.sceneLargeur);
+    EXPECT_EQ(LKSTrek::HAUTEUR, cas.sceneHauteur);
+    EXPECT_EQ(LKSTrek::DEMI_LARGEUR, cas.sceneLargeur / 2);
+    EXPECT_EQ(LKSTrek::DEMI_HAUTEUR, cas.sceneHauteur / 2);
+    EXPECT_NEAR(LKSTrek::RATIO_LARGEUR, cas.ratio, 1e-9);
+    EXPECT_NEAR(LKSTrek::RATIO_HAUTEUR, cas.ratio, 1e-9);
+    EXPECT_EQ(jeu.canvas().getNumber("width"), cas.sceneLargeur);
+    EXPECT_EQ(jeu.canvas().getNumber("height"), cas.sceneHauteur);
+    EXPECT_EQ(jeu.canvas().style("height"), cas.hauteurAffichee);
+  }
+}
+
+// Records the order in which the frame's collaborators are stepped, and with what.
+struct Journal {
+  std::vector<std::string> appels;
+  double dureeImage = -1;
+  double tempsEcoule = -1;
+};
+
+struct PerformanceEspion : MoteurPerformance {
+  explicit PerformanceEspion(Journal& j) : journal(j) {}
+  void boucle(double) override { journal.appels.push_back("performance"); }
+  Journal& journal;
+};
+struct MondeEspion : MondeTRK {
+  explicit MondeEspion(Journal& j) : MondeTRK(10, 10), journal(j) {}
+  void boucleMonde(double, double tempsEcoule, double delta) override {
+    journal.appels.push_back("monde");
+    journal.tempsEcoule = tempsEcoule;
+    journal.dureeImage = delta;
+  }
+  Journal& journal;
+};
+struct CompetencesEspion : InterfaceCompetenceTRK {
+  explicit CompetencesEspion(Journal& j) : journal(j) {}
+  void boucle(double, double) override { journal.appels.push_back("competences"); }
+  Journal& journal;
+};
+struct QuetesEspion : InterfaceQueteTRK {
+  explicit QuetesEspion(Journal& j) : journal(j) {}
+  void boucle(double, double) override { journal.appels.push_back("quetes"); }
+  Journal& journal;
+};
+
+TEST_F(LKSTrekTest, MainLoopStepsEachPartInOrderWithTheWallClockCappedAtFiveFrames) {
+  auto& jeu = lancerJusquAuJeu();
+  ASSERT_TRUE(jeu.estLance());
+  Journal journal;
+  jeu.defPerformance(std::make_unique<PerformanceEspion>(journal));
+  jeu.defMonde(std::make_unique<MondeEspion>(journal));
+  jeu.defClipDeck(std::make_unique<CompetencesEspion>(journal));
+  QuetesEspion quetes(journal);
+
+  VirtualClock::advance(50);
+  jeu.ticker().update(platform::nowMs());  // the loop's own clock sets the step, not the ticker's
+  EXPECT_EQ(journal.appels, (std::vector<std::string>{"performance", "monde", "competences", "quetes"}));
+  EXPECT_NEAR(journal.dureeImage, 50 / 16.66666, 1e-9);
+
+  VirtualClock::advance(500);
+  jeu.ticker().update(platform::nowMs());
+  EXPECT_DOUBLE_EQ(journal.tempsEcoule, 500);
+  EXPECT_DOUBLE_EQ(journal.dureeImage, 5);
+  EXPECT_DOUBLE_EQ(jeu.derniereBoucle(), platform::nowMs());
+}
+
+TEST_F(LKSTrekTest, LancementRunsOnceWhenTheLoadingScreenEnds) {
+  auto& jeu = lancer();
+  VirtualClock::runDue();
+  jeu.selectionLangue("en", "", nullptr);
+  EXPECT_FALSE(jeu.estLance()) << "the loading screen closes on the next turn of the event loop";
+  VirtualClock::runDue();
+  EXPECT_TRUE(jeu.estLance());
+  EXPECT_FALSE(InterfaceChargementTRK::estAffiche());
+  ASSERT_NE(jeu.mondeEnCours(), nullptr);
+  EXPECT_EQ(jeu.coucheMonde()->childAt(0).name, "monde");
+  EXPECT_EQ(jeu.scene()->childIndex(*jeu.coucheMonde()), 0u);
+  EXPECT_EQ(jeu.scene()->childIndex(*jeu.coucheInterfacePixi()), 1u);
+  ASSERT_TRUE(LKSTrek::FILTRE_TOUCHE && LKSTrek::FILTRE_GEL);
+  EXPECT_FLOAT_EQ(LKSTrek::FILTRE_GEL->matrix()[0], 0.3F);
+  EXPECT_FLOAT_EQ(LKSTrek::FILTRE_GEL->matrix()[6], 0.8F);
+  EXPECT_FLOAT_EQ(LKSTrek::FILTRE_GEL->matrix()[12], 1.1F);
+
+  const auto etapes = jeu.ticker().size();
+  const auto* monde = jeu.mondeEnCours();
+  jeu.lancement();
+  EXPECT_EQ(jeu.ticker().size(), etapes);
+  EXPECT_EQ(jeu.mondeEnCours(), monde);
+}
+
+TEST_F(LKSTrekTest, MouseIsTrackedInScenePixels) {
+  auto& jeu = lancerJusquAuJeu();
+  jeu.changerTailleFenetre(2560, 1440);
+  dom::NativeDocument::dispatch(dom::Node::window(), evenement("mousemove", 400, 200));
+  EXPECT_DOUBLE_EQ(LKSTrek::SOURIS_X, 300);
+  EXPECT_DOUBLE_EQ(LKSTrek::SOURIS_Y, 150);
+}
+
+TEST_F(LKSTrekTest, GuestLoginWhenTheLoginFieldIsOn) {
+  ConfigTRK::AFFICHER_CHAMP_LOGIN = true;
+  servirRessources();
+  auto& jeu = lancer();
+  VirtualClock::runDue();
+  reseau_.last().open();
+  const auto envoyesAvant = reseau_.last().sent().size();
+  jeu.selectionLangue("en", "", nullptr);
+  VirtualClock::runDue();
+  ASSERT_EQ(reseau_.last().sent().size(), envoyesAvant + 1);
+  const auto& login = reseau_.last().sent().back();
+  const std::string octets(login.begin(), login.end());
+  EXPECT_NE(octets.find("Souris"), std::string::npos);
+}
+
+TEST_F(LKSTrekTest, RemoteAddressesAndEffects) {
+  lancer();
+  EXPECT_EQ(LKSTrek::recupImageDistance("interface/bouton.png"),
+            "http://127.0.0.1:8080/lkstrk/interface/bouton.png?v=1.2.1");
+
+  LKSTrek::indexFX[7].copierClip = [] {
+    auto clip = std::make_unique<scene::Container>();
+    clip->name = "fx7";
+    return clip;
+  };
+  const auto connu = LKSTrek::recupFX(7);
+  ASSERT_NE(connu, nullptr);
+  EXPECT_EQ(connu->name, "fx7");
+  EXPECT_FALSE(consoleContient("FX inconnu"));
+
+  const auto inconnu = LKSTrek::recupFX(42);
+  ASSERT_NE(inconnu, nullptr);
+  EXPECT_EQ(inconnu->childCount(), 0u);
+  EXPECT_TRUE(consoleContient("FX inconnu : 42"));
+}
+
+TEST_F(LKSTrekTest, InterfacesAreStackedOnTheHtmlLayer) {
+  auto& jeu = lancer();
+  auto fenetre = dom::Node::create("div");
+  LKSTrek::ajouterInterface(fenetre, 3);
+  EXPECT_EQ(fenetre.parent(), jeu.coucheInterface());
+  EXPECT_EQ(fenetre.style("z-index"), "3");
+}
+
+TEST_F(LKSTrekTest, EndOfConnectionEmptiesThePageAndLeavesTheNotice) {
+  struct Cas {
+    const char* nom;
+    bool ouvrir;
+    int code;
+    std::string raison;
+    std::string texte;
+  };
+  for (const Cas& cas : std::vector<Cas>{
+           {"never connected", false, 1006, "", InterfaceDecoTRK::TEXTE_JAMAIS_CONNECTE},
+           {"lost with a reason", true, 4000, "Server restarting", "Server restarting"},
+           {"lost without a reason", true, 1006, "", "$connexion.interrompue"},
+       }) {
+    SCOPED_TRACE(cas.nom);
+    dom::NativeDocument::reset();
+    servirRessources();
+    auto& jeu = lancer();
+    VirtualClock::runDue();
+    if (cas.ouvrir) reseau_.last().open();
+    reseau_.last().close(cas.code, cas.raison);
+
+    EXPECT_EQ(jeu.app(), nullptr);
+    EXPECT_EQ(jeu.scene(), nullptr);
+    EXPECT_TRUE(MoteurSon::estEnSourdine());
+    const auto enfants = dom::Node::body().children();
+    ASSERT_EQ(enfants.size(), 1u);
+    ASSERT_NE(InterfaceDecoTRK::instance(), nullptr);
+    EXPECT_EQ(enfants[0], InterfaceDecoTRK::instance()->fenetre().elementHTML);
+    EXPECT_EQ(InterfaceDecoTRK::instance()->fenetre().recupTitre().text(), "🧀 Larkspur Trek v1.2.1");
+    EXPECT_FALSE(dom::NativeDocument::findAll(enfants[0], [&](const dom::Node& n) {
+                   return n.children().empty() && n.text() == cas.texte;
+                 }).empty());
+    LKSTrek::arreter();
+    MoteurSon::reinitialiser();
+  }
+}
+
+}  // namespace
+}  // namespace lks
