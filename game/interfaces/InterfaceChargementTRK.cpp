@@ -92,6 +92,9 @@ void InterfaceChargementTRK::verifierFin() {
   // Closes on the next turn of the event loop, as the screen's frame step would.
   platform::setTimeout(0, [this] {
     platform::guarded("fin du chargement", [this] {
+      // Closed meanwhile by someone else (the end of the connection, the end of the client): the
+      // continuation belongs to what is gone.
+      if (!estAffiche()) return;
       fermer();
       if (auto fin = std::exchange(fonctionFin_, nullptr)) fin();
     });
