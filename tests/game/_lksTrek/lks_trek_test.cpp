@@ -135,6 +135,7 @@ TEST_F(LKSTrekTest, BootShowsLoadingFetchesResourcesThenConnectsAndSendsTheFirst
   ASSERT_NE(couche, enfants.end());
   EXPECT_LT(canvas, couche);
   EXPECT_EQ(jeu.coucheInterface().style("pointer-events"), "none");
+  EXPECT_FALSE(dom::NativeDocument::dispatch(jeu.canvas(), evenement("contextmenu"))) << "context menu refused";
 
   ASSERT_EQ(RecordedHostBridge::calls().size(), 1u);
   EXPECT_EQ(RecordedHostBridge::calls()[0].command, "set_presence");
