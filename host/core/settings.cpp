@@ -135,7 +135,7 @@ std::string usageText() {
          "  --salt HEX64             password salt, 64 hex digits (LKS_SALT)\n"
          "  --app-id ID              application identifier, names the data folder (LKS_APP_ID)\n"
          "  --screenshot FILE        with --quit-after: write a PNG of the page, then exit\n"
-         "  --quit-after MS          exit after MS milliseconds\n"
+         "  --quit-after MS          exit MS milliseconds after the page has loaded\n"
          "  --automation             let WebKitGTK's WebDriver drive the window\n"
          "  --start-path PATH        open this packaged page instead of the entry page\n";
 }

@@ -127,6 +127,15 @@ void writeSnapshot(GObject* view, GAsyncResult* result, gpointer data) {
   gtk_main_quit();
 }
 
+gboolean onQuitTimer(gpointer data);
+
+void startQuitTimerWhenLoaded(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+  if (event != WEBKIT_LOAD_FINISHED) return;
+  auto& shell = *static_cast<Shell*>(data);
+  g_signal_handlers_disconnect_by_func(view, reinterpret_cast<gpointer>(startQuitTimerWhenLoaded), data);
+  g_timeout_add(static_cast<guint>(shell.options.settings.quitAfterMs), onQuitTimer, &shell);
+}
+
 gboolean onQuitTimer(gpointer data) {
   auto& shell = *static_cast<Shell*>(data);
   if (shell.options.settings.screenshotPath.empty()) {
@@ -241,7 +250,8 @@ int runShell(const ShellOptions& options) {
   gtk_widget_grab_focus(GTK_WIDGET(shell.view));
 
   if (options.settings.quitAfterMs >= 0) {
-    g_timeout_add(static_cast<guint>(options.settings.quitAfterMs), onQuitTimer, &shell);
+    // Counted from the end of the page's load, so a slow start does not shorten what the page gets.
+    g_signal_connect(shell.view, "load-changed", G_CALLBACK(startQuitTimerWhenLoaded), &shell);
   }
   gtk_main();
   if (shell.window != nullptr) {

@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include <unistd.h>
+
 #include <sstream>
 
 namespace lks::test {
@@ -47,6 +49,36 @@ std::map<std::string, std::string> reports(const std::string& out) {
     if (space != std::string::npos) found[line.substr(7, space - 7)] = line.substr(space + 1);
   }
   return found;
+}
+
+void HostRunTest::SetUp() {
+  home_ = std::filesystem::temp_directory_path() /
+          ("lks-host-test-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::remove_all(home_);
+  std::filesystem::create_directories(home_ / "run");
+  std::filesystem::permissions(home_ / "run", std::filesystem::perms::owner_all);
+  env_ = {{"XDG_DATA_HOME", (home_ / "data").string()},
+          {"XDG_CACHE_HOME", (home_ / "cache").string()},
+          {"XDG_CONFIG_HOME", (home_ / "config").string()},
+          {"XDG_RUNTIME_DIR", (home_ / "run").string()},
+          {"LKS_WEB_HOST", "http://127.0.0.1:8080/"}};
+}
+
+void HostRunTest::TearDown() { std::filesystem::remove_all(home_); }
+
+nlohmann::json HostRunTest::runPage(const std::string& page, const std::string& name,
+                                    std::vector<std::string> wrapper) {
+  wrapper.insert(wrapper.end(), {LKS_TESTBED, "--start-path", page, "--quit-after", "30000"});
+  const auto run = runProcess(wrapper, env_, kHostRunTimeoutMs);
+  EXPECT_EQ(run.exitStatus, 0) << run.err;
+  const auto found = reports(run.out);
+  const auto it = found.find(name);
+  if (it == found.end()) {
+    ADD_FAILURE() << page << " reported nothing; stderr:\n" << run.err;
+    return nullptr;
+  }
+  return nlohmann::json::parse(it->second);
 }
 
 }  // namespace lks::test

@@ -14,38 +14,7 @@ using nlohmann::json;
 namespace lks::test {
 namespace {
 
-constexpr int kRunTimeoutMs = 60000;
-
-class HostWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    home_ = fs::temp_directory_path() / ("lks-host-test-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(home_);
-    fs::create_directories(home_);
-    env_ = {{"XDG_DATA_HOME", (home_ / "data").string()},
-            {"XDG_CACHE_HOME", (home_ / "cache").string()},
-            {"XDG_CONFIG_HOME", (home_ / "config").string()},
-            {"LKS_WEB_HOST", "http://127.0.0.1:8080/"}};
-  }
-  void TearDown() override { fs::remove_all(home_); }
-
-  // Opens one test page in the test host and returns the JSON it reported under `name`.
-  json runPage(const std::string& page, const std::string& name) {
-    const auto run = runProcess({LKS_TESTBED, "--start-path", page, "--quit-after", "30000"}, env_, kRunTimeoutMs);
-    const auto found = reports(run.out);
-    EXPECT_EQ(run.exitStatus, 0) << run.err;
-    const auto it = found.find(name);
-    if (it == found.end()) {
-      ADD_FAILURE() << page << " reported nothing; stderr:\n" << run.err;
-      return json();
-    }
-    return json::parse(it->second);
-  }
-
-  fs::path home_;
-  std::map<std::string, std::string> env_;
-};
+using HostWindowTest = HostRunTest;
 
 TEST_F(HostWindowTest, BridgeRunsCommandsAndRefusesBadCallsWithTheirErrorText) {
   const json r = runPage("/bridge.html", "bridge");
@@ -90,14 +59,14 @@ TEST_F(HostWindowTest, PolicyRefusesForeignScriptsAndEvalButAllowsWebSockets) {
 TEST_F(HostWindowTest, BadConfigurationExitsWith101) {
   auto env = env_;
   env["LKS_SALT"] = "not-hex";
-  const auto run = runProcess({LKS_HOST, "--quit-after", "1"}, env, kRunTimeoutMs);
+  const auto run = runProcess({LKS_HOST, "--quit-after", "1"}, env, kHostRunTimeoutMs);
   EXPECT_EQ(run.exitStatus, 101);
   EXPECT_NE(run.err.find("LKS_SALT"), std::string::npos) << run.err;
 }
 
 TEST_F(HostWindowTest, NoDisplayIsAClearFatalError) {
   const auto run = runProcess({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", LKS_HOST, "--quit-after", "1"},
-                              env_, kRunTimeoutMs);
+                              env_, kHostRunTimeoutMs);
   EXPECT_NE(run.exitStatus, 0);
   EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
 }
@@ -108,7 +77,7 @@ TEST_F(HostWindowTest, GameWindowScreenshotShowsThePage) {
   const auto shot = fs::path(LKS_ARTIFACTS) / "host-entry-page.png";
   fs::remove(shot);
   const auto run = runProcess({LKS_HOST, "--screenshot", shot.string(), "--quit-after", "5000"}, env_,
-                              kRunTimeoutMs);
+                              kHostRunTimeoutMs);
   ASSERT_EQ(run.exitStatus, 0) << run.err;
   cairo_surface_t* image = cairo_image_surface_create_from_png(shot.c_str());
   ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
