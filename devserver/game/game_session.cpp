@@ -73,7 +73,13 @@ void GameSession::onRead(beast::error_code error) {
     }
     return ended();
   }
-  const auto data = buffer_.cdata();
+  if (!dropping_) take(buffer_.cdata());
+  buffer_.consume(buffer_.size());
+  // Reading goes on after a drop: the read then ends with the close handshake and reports the end.
+  read();
+}
+
+void GameSession::take(boost::asio::const_buffer data) {
   const std::span bytes(static_cast<const std::uint8_t*>(data.data()), data.size());
   bool flooded = false;
   const bool readable = reader_.feed(bytes, [&](const ClientFrame& frame) {
@@ -84,10 +90,8 @@ void GameSession::onRead(beast::error_code error) {
     }
     conversation_.onFrame(frame);
   });
-  buffer_.consume(buffer_.size());
   if (!readable) return drop(reader_.fault());
-  if (flooded) return drop("flood: more than " + std::to_string(static_cast<int>(kFloodFramesPerSecond)) + " frames a second");
-  if (!dropping_) read();
+  if (flooded) drop("flood: more than " + std::to_string(static_cast<int>(kFloodFramesPerSecond)) + " frames a second");
 }
 
 void GameSession::queue(std::vector<std::uint8_t> frame) {

@@ -29,6 +29,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void onAccept(boost::beast::error_code error);
   void read();
   void onRead(boost::beast::error_code error);
+  void take(boost::asio::const_buffer data);
   bool admitFrame();
   void queue(std::vector<std::uint8_t> frame);
   void writeNext();

@@ -11,11 +11,6 @@ namespace {
 
 using namespace wire;
 
-// Whatever the player count, the welcome starts with its code.
-bool isWelcome(const std::optional<Bytes>& frame) {
-  return frame && frame->size() > 3 && (*frame)[1] == 26 && (*frame)[2] == 3;
-}
-
 TEST(DevserverBadInput, BadMessagesAreDroppedAndTheConnectionStays) {
   DevserverProcess server;
   WsClient client(server.gamePort());
@@ -67,9 +62,13 @@ TEST(DevserverBadInput, ClientsThatCannotBeReadAreDroppedAndOthersAreStillServed
   huge.send(Bytes(100 * 1024, 0));
   EXPECT_TRUE(huge.closedByServer());
 
+  // Every dropped client has left, so the next one is alone online.
+  for (int id = 1; id <= 5; ++id) {
+    EXPECT_TRUE(server.waitForLog("client " + std::to_string(id) + " disconnected")) << id;
+  }
   WsClient wellBehaved(server.gamePort());
   wellBehaved.send(clientFrame(0, handshake()));
-  EXPECT_TRUE(isWelcome(wellBehaved.receive()));
+  EXPECT_EQ(wellBehaved.receive(), serverFrame(code(26, 3) + i32(1) + str("en") + str("GB")));
   EXPECT_TRUE(server.running());
 }
 
