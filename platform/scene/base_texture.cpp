@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/scene/console.hpp"
+#include "platform/system/console.hpp"
 #include "platform/scene/gl_context.hpp"
 
 namespace lks::scene {
@@ -31,7 +31,7 @@ std::shared_ptr<BaseTexture> BaseTexture::forRendering(int width, int height) {
 
 bool BaseTexture::acceptsSize(int width, int height, const std::string& origin) {
   if (width >= 0 && height >= 0 && width <= kMaxSize && height <= kMaxSize) return true;
-  consoleError("Texture refused, " + std::to_string(width) + "x" + std::to_string(height) + " pixels: " + origin);
+  platform::logError("Texture refused, " + std::to_string(width) + "x" + std::to_string(height) + " pixels: " + origin);
   return false;
 }
 

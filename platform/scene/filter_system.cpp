@@ -8,7 +8,7 @@
 #include <type_traits>
 
 #include "platform/scene/batch_renderer.hpp"
-#include "platform/scene/console.hpp"
+#include "platform/system/console.hpp"
 #include "platform/scene/container.hpp"
 #include "platform/scene/filter.hpp"
 #include "platform/scene/gl_context.hpp"
@@ -66,7 +66,7 @@ const FilterSystem::Program* FilterSystem::programFor(Filter& filter) {
     program->program = GlProgram::build(kVertexSource, withPrecision(filter.fragmentSource()),
                                         {{0, "aVertexPosition"}, {1, "aTextureCoord"}}, error);
     if (!program->program) {
-      consoleError("Filter \"" + filter.name() + "\" disabled, its program does not compile: " + error);
+      platform::logError("Filter \"" + filter.name() + "\" disabled, its program does not compile: " + error);
       programs_.erase(filter.fragmentSource());
       filter.markBroken();
       return nullptr;

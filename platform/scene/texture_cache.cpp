@@ -1,6 +1,6 @@
 #include "platform/scene/texture_cache.hpp"
 
-#include "platform/scene/console.hpp"
+#include "platform/system/console.hpp"
 
 namespace lks::scene {
 
@@ -24,7 +24,7 @@ std::shared_ptr<Texture> TextureCache::fromUrl(const std::string& url) {
         if (auto target = weak.lock()) target->setPixmap(std::move(pixmap), url);
       },
       [weak, url](const std::string& reason) {
-        consoleError("Picture not loaded: " + url + " (" + reason + ")");
+        platform::logError("Picture not loaded: " + url + " (" + reason + ")");
         if (auto target = weak.lock()) target->fail(reason);
       });
   return slot;

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/scene/console.hpp"
+#include "platform/system/console.hpp"
 
 namespace lks::scene {
 namespace {
@@ -53,7 +53,7 @@ void Ticker::update(double nowMs) {
     try {
       entry.listener(deltaFrames_);
     } catch (const std::exception& error) {
-      consoleError(std::string("Frame step failed: ") + error.what());
+      platform::logError(std::string("Frame step failed: ") + error.what());
     }
   }
   updating_ = false;

@@ -2,7 +2,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
-#include "platform/scene/console.hpp"
+#include "platform/system/console.hpp"
 #include "platform/scene/gl_context.hpp"
 
 namespace lks::scene {
@@ -35,7 +35,7 @@ std::unique_ptr<GlContext> GlContext::create(const std::string&) {
   const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
   EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
   if (context == EGL_NO_CONTEXT || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
-    consoleError("No OpenGL ES 3 context without a display");
+    platform::logError("No OpenGL ES 3 context without a display");
     if (context != EGL_NO_CONTEXT) eglDestroyContext(display, context);
     eglTerminate(display);
     return nullptr;

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/scene/base_texture.hpp"
+#include "platform/system/http.hpp"
 
 namespace lks::scene {
 namespace {
@@ -58,10 +59,20 @@ bool decodePng(const std::vector<std::uint8_t>& bytes, Pixmap& out, const std::s
   return true;
 }
 
-PngImageLoader::PngImageLoader() : fetch_(&PngImageLoader::readFile) {}
+PngImageLoader::PngImageLoader() : fetch_(&PngImageLoader::fetchBytes) {}
 PngImageLoader::PngImageLoader(Fetch fetch) : fetch_(std::move(fetch)) {}
 
-void PngImageLoader::readFile(const std::string& url, std::function<void(Bytes)> got, Failed failed) {
+void PngImageLoader::fetchBytes(const std::string& url, std::function<void(Bytes)> got, Failed failed) {
+  if (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0) {
+    platform::httpGet(url, [got, failed](const platform::HttpResponse& response) {
+      if (response.ok()) {
+        got(Bytes(response.body.begin(), response.body.end()));
+      } else {
+        failed("HTTP " + std::to_string(response.status) + (response.error.empty() ? "" : ": " + response.error));
+      }
+    });
+    return;
+  }
   const std::string scheme = "file://";
   const std::string path = url.rfind(scheme, 0) == 0 ? url.substr(scheme.size()) : url;
   if (path.find("://") != std::string::npos) {

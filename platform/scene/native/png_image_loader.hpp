@@ -9,8 +9,8 @@
 
 namespace lks::scene {
 
-// Decodes PNG pictures natively. Bytes come from `fetch`; by default from files, addressed by path or
-// by a file:// URL.
+// Decodes PNG pictures natively. Bytes come from `fetch`; by default http(s) addresses go through the
+// platform's HTTP client and anything else is a file, by path or file:// URL.
 class PngImageLoader final : public ImageLoader {
  public:
   using Bytes = std::vector<std::uint8_t>;
@@ -22,7 +22,7 @@ class PngImageLoader final : public ImageLoader {
 
   void load(const std::string& url, Loaded loaded, Failed failed) override;
 
-  static void readFile(const std::string& url, std::function<void(Bytes)> got, Failed failed);
+  static void fetchBytes(const std::string& url, std::function<void(Bytes)> got, Failed failed);
 
  private:
   Fetch fetch_;

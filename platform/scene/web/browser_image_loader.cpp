@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "platform/scene/base_texture.hpp"
-#include "platform/scene/console.hpp"
+#include "platform/system/console.hpp"
 #include "platform/scene/image_loader.hpp"
 
 namespace lks::scene {
@@ -39,7 +39,7 @@ void finish(int request, bool ok, const std::string& reason) {
       done.failed(reason);
     }
   } catch (const std::exception& error) {
-    consoleError("Picture " + done.url + ": " + error.what());
+    platform::logError("Picture " + done.url + ": " + error.what());
   }
 }
 

@@ -1,7 +1,7 @@
 // The page's WebGL 2 context on the game canvas.
 #include <emscripten/html5.h>
 
-#include "platform/scene/console.hpp"
+#include "platform/system/console.hpp"
 #include "platform/scene/gl_context.hpp"
 
 namespace lks::scene {
@@ -32,7 +32,7 @@ std::unique_ptr<GlContext> GlContext::create(const std::string& canvasSelector) 
   attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
   const auto handle = emscripten_webgl_create_context(canvasSelector.c_str(), &attributes);
   if (handle <= 0 || emscripten_webgl_make_context_current(handle) != EMSCRIPTEN_RESULT_SUCCESS) {
-    consoleError("WebGL 2 is not available on " + canvasSelector);
+    platform::logError("WebGL 2 is not available on " + canvasSelector);
     return nullptr;
   }
   return std::make_unique<WebGlContext>(handle);

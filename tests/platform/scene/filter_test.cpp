@@ -1,9 +1,9 @@
 // Filters: programs written for the served conventions, uniforms updated in place, the colour
 // matrix, chains, areas, and programs that do not compile.
 #include "platform/scene/color_matrix_filter.hpp"
-#include "platform/scene/console.hpp"
 #include "platform/scene/filter.hpp"
 #include "platform/scene/sprite.hpp"
+#include "platform/system/native/console_record.hpp"
 #include "render_fixture.hpp"
 
 namespace lks::scene::testing {
@@ -118,16 +118,16 @@ void main(void) {
 }
 
 TEST_F(FilterRender, ProgramThatDoesNotCompileDisablesItsFilterWithAConsoleError) {
-  std::vector<std::string> console;
-  setConsoleSink([&](const std::string& message) { console.push_back(message); });
+  platform::ConsoleRecord::clear();
+  const auto& console = platform::ConsoleRecord::lines();
   Scene scene;
   auto broken = std::make_shared<Filter>("cassé.frag", "void main(void) { gl_FragColor = nope; }");
   scene.layer->filters = {broken};
   expectPixels(draw(scene.root), {{15, 15, kWhite}});
-  setConsoleSink(nullptr);
   EXPECT_FALSE(broken->enabled);
   ASSERT_EQ(console.size(), 1u);
-  EXPECT_NE(console[0].find("cassé.frag"), std::string::npos) << console[0];
+  EXPECT_TRUE(console[0].error);
+  EXPECT_NE(console[0].text.find("cassé.frag"), std::string::npos) << console[0].text;
   draw(scene.root);
   EXPECT_EQ(console.size(), 1u) << "reported once";
 }

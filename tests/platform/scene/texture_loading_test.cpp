@@ -4,11 +4,15 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
-#include "platform/scene/console.hpp"
 #include "platform/scene/native/png_image_loader.hpp"
 #include "platform/scene/sprite.hpp"
 #include "platform/scene/texture_cache.hpp"
+#include "platform/system/native/console_record.hpp"
+#include "platform/system/native/native_http.hpp"
+#include "platform/system/native/virtual_clock.hpp"
 #include "render_fixture.hpp"
 
 namespace lks::scene::testing {
@@ -32,13 +36,12 @@ class TextureLoading : public RenderTest {
  protected:
   void SetUp() override {
     RenderTest::SetUp();
-    setConsoleSink([this](const std::string& m) { console.push_back(m); });
+    platform::ConsoleRecord::clear();
   }
-  void TearDown() override { setConsoleSink(nullptr); }
 
   ScriptedLoader loader;
   TextureCache cache{loader};
-  std::vector<std::string> console;
+  const std::vector<platform::ConsoleLine>& console = platform::ConsoleRecord::lines();
 };
 
 TEST_F(TextureLoading, SameAddressSharesOneTextureThatFillsOnArrival) {
@@ -73,7 +76,7 @@ TEST_F(TextureLoading, MissingPictureLeavesItsSpriteEmptyWithAConsoleError) {
   EXPECT_EQ(texture->base().state(), BaseTexture::State::Failed);
   EXPECT_EQ(failure, "404");
   ASSERT_EQ(console.size(), 1u);
-  EXPECT_NE(console[0].find("images/none.png"), std::string::npos);
+  EXPECT_NE(console[0].text.find("images/none.png"), std::string::npos);
   Container root;
   root.addChild(std::make_unique<Sprite>(texture));
   expectPixels(draw(root), {{2, 2, 0x000000FF}});
@@ -87,7 +90,7 @@ TEST_F(TextureLoading, AbsurdSizeIsRefusedAndLateArrivalsAreHarmless) {
   loader.requests.front().loaded(std::move(tooWide));
   EXPECT_EQ(huge->base().state(), BaseTexture::State::Failed);
   ASSERT_FALSE(console.empty());
-  EXPECT_NE(console.back().find("huge.png"), std::string::npos);
+  EXPECT_NE(console.back().text.find("huge.png"), std::string::npos);
 
   cache.fromUrl("late.png");
   cache.destroy("late.png");
@@ -95,16 +98,21 @@ TEST_F(TextureLoading, AbsurdSizeIsRefusedAndLateArrivalsAreHarmless) {
   loader.requests.back().loaded(Pixmap(2, 2));  // the texture is gone: nothing happens
 }
 
-TEST(PngImageLoader, DecodesFilesIntoPremultipliedPixels) {
-  const auto path = std::filesystem::temp_directory_path() / "lks-scene-test.png";
+// A 3 x 2 PNG of red at half opacity, written to `path`.
+void writeHalfRedPng(const std::filesystem::path& path) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 3, 2);
   cairo_t* cr = cairo_create(surface);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   cairo_set_source_rgba(cr, 1, 0, 0, 0.5);
   cairo_paint(cr);
   cairo_destroy(cr);
-  ASSERT_EQ(cairo_surface_write_to_png(surface, path.c_str()), CAIRO_STATUS_SUCCESS);
+  cairo_surface_write_to_png(surface, path.c_str());
   cairo_surface_destroy(surface);
+}
+
+TEST(PngImageLoader, DecodesFilesIntoPremultipliedPixels) {
+  const auto path = std::filesystem::temp_directory_path() / "lks-scene-test.png";
+  writeHalfRedPng(path);
 
   PngImageLoader loader;
   Pixmap pixmap;
@@ -125,6 +133,27 @@ TEST(PngImageLoader, DecodesFilesIntoPremultipliedPixels) {
   });
   garbage.load("x.png", [](Pixmap) { FAIL(); }, [&](const std::string& e) { error = e; });
   EXPECT_NE(error.find("not a PNG"), std::string::npos);
+}
+
+TEST(PngImageLoader, FetchesWebAddressesThroughThePlatformHttpClient) {
+  const auto path = std::filesystem::temp_directory_path() / "lks-scene-http.png";
+  writeHalfRedPng(path);
+  std::ifstream file(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(path);
+  platform::NativeHttp::reset();
+  platform::VirtualClock::reset();
+  platform::NativeHttp::serve("http://127.0.0.1:8080/pic.png", {200, bytes, ""});
+
+  PngImageLoader loader;
+  Pixmap pixmap;
+  std::string error;
+  loader.load("http://127.0.0.1:8080/pic.png", [&](Pixmap p) { pixmap = std::move(p); }, [&](const std::string& e) { error = e; });
+  loader.load("http://127.0.0.1:8080/none.png", [](Pixmap) { FAIL(); }, [&](const std::string& e) { error = e; });
+  platform::VirtualClock::runDue();
+  EXPECT_EQ(pixmap.width, 3);
+  EXPECT_NE(error.find("404"), std::string::npos) << error;
+  platform::NativeHttp::reset();
 }
 
 }  // namespace

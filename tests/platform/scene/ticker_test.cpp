@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/console.hpp"
+#include "platform/system/native/console_record.hpp"
 #include "platform/scene/ticker.hpp"
 
 namespace lks::scene {
@@ -58,16 +58,15 @@ TEST(Ticker, ChangesDuringAnUpdateTakeEffectSafely) {
 
 TEST(Ticker, FailingListenerIsReportedAndTheOthersStillRun) {
   Ticker ticker;
-  std::vector<std::string> console;
-  setConsoleSink([&](const std::string& m) { console.push_back(m); });
+  platform::ConsoleRecord::clear();
   bool ran = false;
   ticker.add([](double) { throw std::runtime_error("boum"); }, Ticker::kHigh);
   ticker.add([&](double) { ran = true; });
   ticker.update(0);
-  setConsoleSink(nullptr);
   EXPECT_TRUE(ran);
+  const auto& console = platform::ConsoleRecord::lines();
   ASSERT_EQ(console.size(), 1u);
-  EXPECT_NE(console[0].find("boum"), std::string::npos);
+  EXPECT_NE(console[0].text.find("boum"), std::string::npos);
 }
 
 }  // namespace

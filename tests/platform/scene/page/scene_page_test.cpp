@@ -38,6 +38,12 @@ TEST(ScenePage, HostShowsSpritesPerspectiveTextAndFilter) {
   cairo_surface_t* surface = cairo_image_surface_create_from_png(shot.c_str());
   ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS) << "no screenshot at " << shot;
   cairo_surface_flush(surface);
+  // The canvas sits where the page's default margins put it: its top-left is the first background
+  // pixel on the diagonal.
+  int origin = 0;
+  while (origin < 100 && !near(pixelAt(surface, origin, origin), {0x22, 0x22, 0x22})) ++origin;
+  ASSERT_LT(origin, 100) << "no canvas in the screenshot";
+  const auto pixelAt = [&](cairo_surface_t* s, int x, int y) { return ::pixelAt(s, origin + x, origin + y); };
   EXPECT_TRUE(near(pixelAt(surface, 30, 30), {255, 0, 0})) << "sprite";
   EXPECT_TRUE(near(pixelAt(surface, 150, 30), {0x22, 0x22, 0x22})) << "background";
   EXPECT_TRUE(near(pixelAt(surface, 160, 120), {0, 255, 0})) << "flat sprite under the camera";
