@@ -71,27 +71,67 @@ TEST_F(HostWindowTest, NoDisplayIsAClearFatalError) {
   EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
 }
 
-// The game host on its packaged entry page: the page calls the bridge and shows the answer.
-TEST_F(HostWindowTest, GameWindowScreenshotShowsThePage) {
-  fs::create_directories(LKS_ARTIFACTS);
-  const auto shot = fs::path(LKS_ARTIFACTS) / "host-entry-page.png";
-  fs::remove(shot);
-  const auto run = runProcess({LKS_HOST, "--screenshot", shot.string(), "--quit-after", "5000"}, env_,
-                              kHostRunTimeoutMs);
-  ASSERT_EQ(run.exitStatus, 0) << run.err;
-  cairo_surface_t* image = cairo_image_surface_create_from_png(shot.c_str());
-  ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
-  EXPECT_EQ(cairo_image_surface_get_width(image), 1280);
-  EXPECT_EQ(cairo_image_surface_get_height(image), 720);
-  std::set<std::uint32_t> colours;
-  const auto* data = cairo_image_surface_get_data(image);
-  const int stride = cairo_image_surface_get_stride(image);
-  for (int y = 0; y < cairo_image_surface_get_height(image); y += 2) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-    for (int x = 0; x < cairo_image_surface_get_width(image); x += 2) colours.insert(row[x]);
+struct Screenshot {
+  int width = 0;
+  int height = 0;
+  std::size_t colours = 0;  // distinct colours on a grid of every other pixel
+};
+
+Screenshot readScreenshot(const fs::path& png) {
+  cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());
+  Screenshot shot;
+  if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
+    shot.width = cairo_image_surface_get_width(image);
+    shot.height = cairo_image_surface_get_height(image);
+    std::set<std::uint32_t> colours;
+    const auto* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    for (int y = 0; y < shot.height; y += 2) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+      for (int x = 0; x < shot.width; x += 2) colours.insert(row[x]);
+    }
+    shot.colours = colours.size();
   }
   cairo_surface_destroy(image);
-  EXPECT_GT(colours.size(), 10u) << "the screenshot is blank";
+  return shot;
+}
+
+fs::path freshArtifact(const std::string& name) {
+  fs::create_directories(LKS_ARTIFACTS);
+  const auto path = fs::path(LKS_ARTIFACTS) / name;
+  fs::remove(path);
+  return path;
+}
+
+// The game host on its packaged entry page: the page calls the bridge and shows the answer.
+TEST_F(HostWindowTest, GameWindowScreenshotShowsThePage) {
+  const auto png = freshArtifact("host-entry-page.png");
+  const auto run = runProcess({LKS_HOST, "--screenshot", png.string(), "--quit-after", "5000"}, env_,
+                              kHostRunTimeoutMs);
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  const auto shot = readScreenshot(png);
+  EXPECT_EQ(shot.width, 1280);
+  EXPECT_EQ(shot.height, 720);
+  EXPECT_GT(shot.colours, 10u) << "the screenshot is blank";
+}
+
+// What `make run` does once built: the devserver, then the game window against it, then the devserver
+// stopped when the window closes.
+TEST_F(HostWindowTest, RunScriptOpensTheGameAgainstTheDevserver) {
+  const auto png = freshArtifact("make-run.png");
+  auto env = env_;
+  env.erase("LKS_WEB_HOST");
+  env["BUILD_DIR"] = LKS_BUILD_DIR;
+  env["LKS_DEV_GAME_PORT"] = "18555";
+  env["LKS_DEV_HTTP_PORT"] = "18580";
+  const auto run = runProcess({LKS_RUN_SCRIPT, "--screenshot", png.string(), "--quit-after", "8000"}, env,
+                              kHostRunTimeoutMs);
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  const auto shot = readScreenshot(png);
+  EXPECT_EQ(shot.width, 1280);
+  EXPECT_GT(shot.colours, 10u) << "the screenshot is blank";
+  // The devserver is gone with the window: its port is free again.
+  EXPECT_NE(runProcess({"bash", "-c", "exec 3<>/dev/tcp/127.0.0.1/18580"}, {}, 5000).exitStatus, 0);
 }
 
 }  // namespace
