@@ -9,8 +9,8 @@ struct I_Tooltip::Attache {
   std::unique_ptr<I_Texte> texte;  // the label made for a text content
   Accroche accroche = SOURIS;
   double decalageX = 0, decalageY = 0;
-  dom::Node cible;  // while shown
-  std::vector<dom::ListenerId> deplacements;
+  bool affiche = false;
+  std::vector<dom::ListenerId> deplacements;  // on the document, holding the target while shown
 };
 
 namespace {
@@ -59,8 +59,8 @@ void I_Tooltip::afficher(ElementOuNoeud cible, Contenu contenu, Accroche accroch
   } else {
     attache->contenu = std::get<dom::Node>(contenu);
   }
-  // The target's listeners keep the attachment; they learn the target from the event, so the
-  // attachment holds the target only while the tooltip shows.
+  // The target's listeners keep the attachment; they learn the target from the event, and the
+  // attachment never holds it, which would keep both alive for good.
   dom::Node noeud = cible.noeud();
   for (auto type : EVT_DEBUT) {
     noeud.listen(type, [attache](dom::Event& e) { instance().commencer(attache, e.currentTarget, e); });
@@ -82,20 +82,22 @@ void I_Tooltip::modifierContenu(const dom::Node& contenu) {
 
 void I_Tooltip::commencer(const std::shared_ptr<Attache>& attache, const dom::Node& cible, const dom::Event& evenement) {
   finir(attache);
-  attache->cible = cible;
+  attache->affiche = true;
   modifierContenu(attache->contenu);
   dom::Node::body().append(elementHTML);
   dom::Node document = dom::Node::document();
   for (auto type : EVT_DEPLACEMENT) {
-    attache->deplacements.push_back(document.listen(type, [this, attache](dom::Event& e) { placer(attache, e); }));
+    attache->deplacements.push_back(
+        document.listen(type, [this, attache, cible](dom::Event& e) { placer(attache, cible, e); }));
   }
-  placer(attache, evenement);
+  placer(attache, cible, evenement);
 }
 
-void I_Tooltip::placer(const std::shared_ptr<Attache>& attache, const dom::Event& evenement) {
-  if (!attache->cible) return;
+// By value: ending the tooltip removes the listener whose copies these are.
+void I_Tooltip::placer(std::shared_ptr<Attache> attache, dom::Node cible, const dom::Event& evenement) {
+  if (!attache->affiche) return;
   if (!elementHTML.parent()) dom::Node::body().append(elementHTML);
-  if (!dom::Node::document().contains(attache->cible)) {
+  if (!dom::Node::document().contains(cible)) {
     finir(attache);
     return;
   }
@@ -106,7 +108,7 @@ void I_Tooltip::placer(const std::shared_ptr<Attache>& attache, const dom::Event
     defCSS("transform", "");
     return;
   }
-  const dom::Rect boite = attache->cible.boundingRect();
+  const dom::Rect boite = cible.boundingRect();
   const double gauche = boite.x + dom::Node::window().getNumber("scrollX");
   const double haut = boite.y + dom::Node::window().getNumber("scrollY");
   const double w = boite.width, h = boite.height;
@@ -131,8 +133,8 @@ void I_Tooltip::finir(const std::shared_ptr<Attache>& attache) {
   dom::Node document = dom::Node::document();
   for (auto id : attache->deplacements) document.unlisten(id);
   attache->deplacements.clear();
-  if (attache->cible) retirer();
-  attache->cible = dom::Node();
+  if (attache->affiche) retirer();
+  attache->affiche = false;
 }
 
 }  // namespace lks

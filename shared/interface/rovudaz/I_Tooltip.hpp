@@ -33,7 +33,7 @@ class I_Tooltip : public I_Element {
   struct Attache;
   I_Tooltip();
   void commencer(const std::shared_ptr<Attache>& attache, const dom::Node& cible, const dom::Event& evenement);
-  void placer(const std::shared_ptr<Attache>& attache, const dom::Event& evenement);
+  void placer(std::shared_ptr<Attache> attache, dom::Node cible, const dom::Event& evenement);
   void finir(const std::shared_ptr<Attache>& attache);
 };
 
