@@ -22,7 +22,7 @@ cp "$npm_root/vanilla-picker/dist/vanilla-picker.csp.css" "$work/vanilla-picker.
 
 flags=(--headless=new --no-sandbox --disable-gpu --hide-scrollbars --window-size=1000,700
        --allow-file-access-from-files --autoplay-policy=no-user-gesture-required
-       --user-data-dir="$work/profil" --virtual-time-budget=4000)
+       --user-data-dir="$work/profil" --virtual-time-budget=10000)
 url="file://$work/rovudaz_page.html"
 "$chromium" "${flags[@]}" --screenshot="$artifacts/rovudaz_page.png" "$url" >/dev/null 2>&1 || true
 dom=$("$chromium" "${flags[@]}" --dump-dom "$url" 2>/dev/null)
