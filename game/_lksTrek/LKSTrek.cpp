@@ -139,7 +139,11 @@ void LKSTrek::ecouterPage() {
 void LKSTrek::creerRendu() {
   canvas_ = dom::Node::create("canvas");
   canvas_.setAttribute("id", "canvas");
-  canvas_.setStyle("display", "block");
+  // At the page's top-left corner, under the HTML layer, so that window and scene pixels line up.
+  for (const auto& [propriete, valeur] : {std::pair{"display", "block"}, {"position", "absolute"}, {"left", "0"},
+                                          {"top", "0"}}) {
+    canvas_.setStyle(propriete, valeur);
+  }
   canvas_.setNumber("width", LARGEUR);
   canvas_.setNumber("height", HAUTEUR);
   // The page's context is looked up through the document, so the canvas goes in first.
