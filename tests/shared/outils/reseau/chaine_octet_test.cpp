@@ -7,21 +7,14 @@
 
 #include "platform/net/zlib.hpp"
 #include "shared/outils/ErreurZelk.hpp"
+#include "tests/shared/erreur.hpp"
 #include "tests/shared/octets.hpp"
 
 namespace lks {
 namespace {
 
+using test::erreurDe;
 using test::hex;
-
-std::string erreurDe(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ErreurZelk& erreur) {
-    return erreur.what();
-  }
-  return "(aucune erreur)";
-}
 
 TEST(ChaineOctet, WritersProduceTheWireForms) {
   struct Cas {

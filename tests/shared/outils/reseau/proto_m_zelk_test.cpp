@@ -7,6 +7,7 @@
 #include "platform/dom/node.hpp"
 #include "platform/system/storage.hpp"
 #include "shared/outils/ErreurZelk.hpp"
+#include "tests/shared/erreur.hpp"
 #include "shared/outils/auth/InfoJoueurPrincipal.hpp"
 #include "tests/shared/outils/reseau/module_enregistreur.hpp"
 
@@ -18,19 +19,11 @@ using platform::NativeHttp;
 using platform::RecordedHostBridge;
 using platform::ScriptedNetwork;
 using platform::VirtualClock;
+using test::erreurDe;
 using test::hex;
 using test::lireTrameClient;
 using test::ModuleEnregistreur;
 using test::trameServeur;
-
-std::string erreurDe(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ErreurZelk& erreur) {
-    return erreur.what();
-  }
-  return "(aucune erreur)";
-}
 
 class ProtoMZelkTest : public ::testing::Test {
  protected:
