@@ -11,7 +11,8 @@ class LineReporter : public benchmark::BenchmarkReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) {
       if (run.error_occurred) continue;
-      std::printf("%s: %.1f ns\n", run.benchmark_name().c_str(), run.GetAdjustedRealTime());
+      std::printf("%s: %.1f %s\n", run.benchmark_name().c_str(), run.GetAdjustedRealTime(),
+                  benchmark::GetTimeUnitString(run.time_unit));
       for (const auto& [name, counter] : run.counters) {
         std::printf("%s/%s: %.1f\n", run.benchmark_name().c_str(), name.c_str(), counter.value);
       }
