@@ -34,6 +34,19 @@ TEST_F(HostCommandsTest, ThePageSetsThePresenceInDiscord) {
   EXPECT_EQ(discord.handshakes().at(0)["client_id"], "1180000000000000001");
 }
 
+// The game's own page publishes its first presence as it boots, whether or not a server answers.
+TEST_F(HostCommandsTest, TheGamePageSetsItsFirstPresence) {
+  FakeDiscord discord(home_ / "run");
+  const auto run = runProcess({LKS_HOST, "--quit-after", "5000"}, env_, kHostRunTimeoutMs);
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  const auto requests = discord.requests();
+  ASSERT_FALSE(requests.empty()) << run.err;
+  EXPECT_EQ(requests[0]["args"]["activity"],
+            (json{{"details", "In Login Screen"},
+                  {"state", "Version: 1.2.1"},
+                  {"assets", {{"large_image", "game_logo"}, {"large_text", "Larkspur Trek"}}}}));
+}
+
 TEST_F(HostCommandsTest, ThePageKeepsASecretInTheKeyring) {
   const json r = runPage("/secrets.html", "secrets", {LKS_KEYRING_SESSION, "--keyring"});
   EXPECT_EQ(r["before"], (json{{"ok", nullptr}}));
