@@ -11,7 +11,10 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "run: no display; on a machine without a screen use: xvfb-run -a make run" >&2
 fi
 
-"$bin/lks-devserver" --game-port "$game_port" --http-port "$http_port" &
+devserver_args=(--game-port "$game_port" --http-port "$http_port")
+# LKS_DEV_LOG=FILE keeps the devserver's log of every message, to see what the client sent.
+[[ -n "${LKS_DEV_LOG:-}" ]] && devserver_args+=(--log "$LKS_DEV_LOG")
+"$bin/lks-devserver" "${devserver_args[@]}" &
 devserver=$!
 trap 'kill "$devserver" 2>/dev/null || true; wait "$devserver" 2>/dev/null || true' EXIT
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "host_process.hpp"
@@ -115,21 +116,26 @@ TEST_F(HostWindowTest, GameWindowScreenshotShowsThePage) {
   EXPECT_GT(shot.colours, 10u) << "the screenshot is blank";
 }
 
-// What `make run` does once built: the devserver, then the game window against it, then the devserver
-// stopped when the window closes.
+// What `make run` does once built: the devserver, then the game window against it (the client connects
+// and shakes hands), then the devserver stopped when the window closes.
 TEST_F(HostWindowTest, RunScriptOpensTheGameAgainstTheDevserver) {
   const auto png = freshArtifact("make-run.png");
+  const auto log = home_ / "devserver.log";
   auto env = env_;
   env.erase("LKS_WEB_HOST");
   env["BUILD_DIR"] = LKS_BUILD_DIR;
   env["LKS_DEV_GAME_PORT"] = "18555";
   env["LKS_DEV_HTTP_PORT"] = "18580";
+  env["LKS_DEV_LOG"] = log.string();
   const auto run = runProcess({LKS_RUN_SCRIPT, "--screenshot", png.string(), "--quit-after", "8000"}, env,
                               kHostRunTimeoutMs);
   ASSERT_EQ(run.exitStatus, 0) << run.err;
-  const auto shot = readScreenshot(png);
-  EXPECT_EQ(shot.width, 1280);
-  EXPECT_GT(shot.colours, 10u) << "the screenshot is blank";
+  EXPECT_EQ(readScreenshot(png).width, 1280);
+  std::ifstream in(log);
+  const std::string messages((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* expected : {"recv (28, 1) u16 4,", "str \"lks-trek\", str \"1.2.1\"", "recv (176, 1)"}) {
+    EXPECT_NE(messages.find(expected), std::string::npos) << expected << " in\n" << messages;
+  }
   // The devserver is gone with the window: its port is free again.
   EXPECT_NE(runProcess({"bash", "-c", "exec 3<>/dev/tcp/127.0.0.1/18580"}, {}, 5000).exitStatus, 0);
 }

@@ -17,5 +17,11 @@ dbus-run-session --config-file="$here/private-bus.conf" -- sh -c '
   if [ "$LKS_TEST_KEYRING" = unlocked ]; then
     # A throwaway password for a throwaway keyring, given on standard input as the daemon expects.
     printf "%s" "lks-test-keyring" | gnome-keyring-daemon --daemonize --unlock --components=secrets >/dev/null
+    # The daemon claims its bus name a moment after it forks: wait for it, for at most ten seconds.
+    for _ in $(seq 1 100); do
+      dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q true && break
+      sleep 0.1
+    done
   fi
   exec "$@"' sh "$@"
