@@ -192,6 +192,7 @@ void ProtoMZelk::enregistrerSession() {
     for (auto& droit : resultat.droits) droit = m.l8();
     resultat.droitPublic = m.lBool();
     resultat.longueurMaxMessage = m.l16();
+    InfoJoueurPrincipal::autorisation = AutorisationJoueurZelk(resultat.droits);
     module_.authentification(resultat);
   });
   ajouterPaquet(26, 3, [this](MsgZelk& m) {
