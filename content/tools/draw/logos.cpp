@@ -1,6 +1,8 @@
 // The game's logo and the publisher's logo pieces shown before the intro.
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <string_view>
 
 #include "content/tools/draw/pictures.hpp"
 
@@ -70,6 +72,13 @@ void publisherLogo(const std::filesystem::path& out) {
     cairo_arc(cr, 120, 120, 24, 0, kTurn);
     cairo_fill(cr);
     wheel.save(out, "ressources/logo/moon.png");
+  }
+  // The publisher's name, one letter a picture, so that each can fall on its own.
+  for (const char letter : std::string_view("zelkos")) {
+    Picture picture(96, 120);
+    const char upper[] = {static_cast<char>(letter - 'a' + 'A'), '\0'};
+    picture.outlinedText(upper, 48, 60, 100, palette::kGold, palette::kWoodDark, 10);
+    picture.save(out, std::string("ressources/logo/") + letter + ".png");
   }
   {
     Picture studios(460, 90);

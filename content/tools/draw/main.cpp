@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   try {
     lks::content::drawEffects(argv[1]);
     lks::content::drawLogos(argv[1]);
+    lks::content::drawIntro(argv[1]);
     lks::content::drawWindowPictures(argv[1]);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "lks-draw-content: %s\n", error.what());

@@ -1,9 +1,14 @@
 #include "content/tools/draw/picture.hpp"
 
+#include <jpeglib.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <memory>
 #include <numbers>
 #include <stdexcept>
+#include <vector>
 
 namespace lks::content {
 
@@ -71,6 +76,41 @@ void Picture::save(const std::filesystem::path& root, const std::string& relativ
   if (cairo_surface_write_to_png(surface_, path.c_str()) != CAIRO_STATUS_SUCCESS) {
     throw std::runtime_error("cannot write " + path.string());
   }
+}
+
+void Picture::saveJpeg(const std::filesystem::path& root, const std::string& relative, int quality) {
+  const auto path = root / relative;
+  std::filesystem::create_directories(path.parent_path());
+  const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
+  if (!file) throw std::runtime_error("cannot write " + path.string());
+  jpeg_compress_struct compressor{};
+  jpeg_error_mgr errors{};
+  compressor.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&compressor);
+  jpeg_stdio_dest(&compressor, file.get());
+  compressor.image_width = static_cast<JDIMENSION>(width_);
+  compressor.image_height = static_cast<JDIMENSION>(height_);
+  compressor.input_components = 3;
+  compressor.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&compressor);
+  jpeg_set_quality(&compressor, quality, TRUE);
+  jpeg_start_compress(&compressor, TRUE);
+  cairo_surface_flush(surface_);
+  const unsigned char* data = cairo_image_surface_get_data(surface_);
+  const int stride = cairo_image_surface_get_stride(surface_);
+  std::vector<JSAMPLE> row(static_cast<std::size_t>(width_) * 3);
+  for (int y = 0; y < height_; ++y) {
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < width_; ++x) {
+      row[x * 3] = static_cast<JSAMPLE>(pixels[x] >> 16);
+      row[x * 3 + 1] = static_cast<JSAMPLE>(pixels[x] >> 8);
+      row[x * 3 + 2] = static_cast<JSAMPLE>(pixels[x]);
+    }
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&compressor, rows, 1);
+  }
+  jpeg_finish_compress(&compressor);
+  jpeg_destroy_compress(&compressor);
 }
 
 double tileableNoise(double x, double y, double period, unsigned seed) {

@@ -44,6 +44,8 @@ class Picture {
 
   // Writes `root`/`relative`, creating folders. Throws std::runtime_error.
   void save(const std::filesystem::path& root, const std::string& relative);
+  // The same as a JPEG picture (opaque: painted pictures without transparency).
+  void saveJpeg(const std::filesystem::path& root, const std::string& relative, int quality = 88);
 
  private:
   int width_;

@@ -9,6 +9,7 @@ namespace lks::content {
 // Each writes its pictures under `out`, in the web host's folders ("ressources/", "lkstrk/").
 void drawEffects(const std::filesystem::path& out);
 void drawLogos(const std::filesystem::path& out);
+void drawIntro(const std::filesystem::path& out);
 void drawWindowPictures(const std::filesystem::path& out);
 
 }  // namespace lks::content
