@@ -10,6 +10,10 @@
 #include "devserver/event_log.hpp"
 #include "devserver/game/game_server.hpp"
 #include "devserver/options.hpp"
+#include "devserver/players/account_store.hpp"
+#include "devserver/players/chat_protocol.hpp"
+#include "devserver/players/lobby.hpp"
+#include "devserver/players/login_protocol.hpp"
 #include "devserver/protocol/base_protocol.hpp"
 #include "devserver/script/script.hpp"
 #include "devserver/web/web_host.hpp"
@@ -29,12 +33,16 @@ int main(int argc, char** argv) {
     const Options options = parseOptions(args, [](const char* name) -> const char* { return std::getenv(name); });
     const std::vector<ScriptStep> script = options.scriptFile.empty() ? std::vector<ScriptStep>{} : loadScript(options.scriptFile);
     EventLog log(options.logFile);
+    AccountStore accounts(options.accountsFile);
+    Lobby lobby(accounts);
     Dispatcher dispatcher;
     registerBaseProtocol(dispatcher);
+    registerLoginProtocol(dispatcher, lobby);
+    registerChatProtocol(dispatcher, lobby);
 
     boost::asio::io_context io(1);
     WebHost web(io, options.httpPort, options.contentDir, log);
-    GameServer game(io, options.gamePort, dispatcher, script, log);
+    GameServer game(io, options.gamePort, dispatcher, script, lobby, log);
     boost::asio::signal_set stop(io, SIGINT, SIGTERM);
     stop.async_wait([&io](const boost::system::error_code&, int) { io.stop(); });
 

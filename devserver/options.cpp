@@ -25,6 +25,16 @@ void requireFile(const std::string& flag, const std::string& path) {
   }
 }
 
+// The accounts file is created by the first account, but its folder must be there.
+void requireFileOrFolder(const std::string& flag, const std::string& path) {
+  if (path.empty()) return;
+  const std::filesystem::path file(path);
+  if (std::filesystem::exists(file) ? !std::filesystem::is_regular_file(file)
+                                    : !std::filesystem::is_directory(file.parent_path().empty() ? "." : file.parent_path())) {
+    throw OptionsError(flag + " names neither a file nor a place for one: \"" + path + "\"");
+  }
+}
+
 }  // namespace
 
 Options parseOptions(const std::vector<std::string>& args, EnvLookup getenv) {
@@ -60,7 +70,7 @@ Options parseOptions(const std::vector<std::string>& args, EnvLookup getenv) {
   if (!std::filesystem::is_directory(options.contentDir)) {
     throw OptionsError("--content names no folder: \"" + options.contentDir + "\"");
   }
-  requireFile("--accounts", options.accountsFile);
+  requireFileOrFolder("--accounts", options.accountsFile);
   requireFile("--script", options.scriptFile);
   const bool hex = std::all_of(options.salt.begin(), options.salt.end(),
                                [](unsigned char c) { return std::isxdigit(c) != 0; });
@@ -76,7 +86,7 @@ std::string usageText() {
          "  --game-port N     WebSocket game server port (default 5555; 0 picks a free one)\n"
          "  --http-port N     web host port (default 8080; 0 picks a free one)\n"
          "  --content DIR     folder served as ressources/, trad/ and lkstrk/ (default: the build's demo content)\n"
-         "  --accounts FILE   player accounts\n"
+         "  --accounts FILE   player accounts, created by the first account (default: kept in memory only)\n"
          "  --salt HEX64      password salt, 64 hex digits (LKS_SALT; default: the host's)\n"
          "  --script FILE     scenario steps run against each client\n"
          "  --log FILE        message log (default: standard output)\n";

@@ -12,7 +12,7 @@ struct Options {
   std::uint16_t gamePort = 5555;  // 0 picks a free port (tests)
   std::uint16_t httpPort = 8080;
   std::string contentDir;          // the folder served as ressources/, trad/ and lkstrk/
-  std::string accountsFile;        // player accounts for logging in; empty: guests only
+  std::string accountsFile;        // player accounts; empty: kept in memory only
   std::string salt;                // password salt, the host's setting of the same name
   std::string scriptFile;          // scenario steps run against each client
   std::string logFile;             // message log; empty: standard output

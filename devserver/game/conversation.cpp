@@ -6,6 +6,10 @@
 #include "shared/outils/reseau/MsgZelk.hpp"
 
 namespace lks::devserver {
+namespace {
+// A captcha picture is thousands of fields: the log keeps its start.
+constexpr std::size_t kMaxLoggedMessage = 2000;
+}  // namespace
 
 Conversation::Conversation(int id, const Dispatcher& dispatcher, const std::vector<ScriptStep>& script,
                            EventLog& log, std::function<int()> playersOnline, FrameSink sink)
@@ -26,7 +30,11 @@ void Conversation::finish() { script_.finish(*this); }
 void Conversation::note(const std::string& line) { log_.write("client " + std::to_string(id_) + " " + line); }
 
 void Conversation::send(const Message& message) {
-  note("send " + formatMessage(message));
+  std::string text = formatMessage(message);
+  if (text.size() > kMaxLoggedMessage) {
+    text = text.substr(0, kMaxLoggedMessage) + "… (" + std::to_string(text.size() - kMaxLoggedMessage) + " more characters)";
+  }
+  note("send " + text);
   sink_(serverFrame(message));
 }
 
@@ -55,7 +63,11 @@ void Conversation::handle(std::span<const std::uint8_t> bytes) {
     return;
   }
   const Message message = decodeMessage(bytes, entry->layout, unread);
-  note("recv " + formatMessage(message));
+  Message shown = message;
+  for (const std::size_t secret : entry->secretFields) {
+    if (secret < shown.fields.size()) shown.fields[secret] = strField("(hidden)");
+  }
+  note("recv " + formatMessage(shown));
   if (unread > 0) note(std::to_string(unread) + " byte(s) after the last field of " + formatCode(message.high, message.low));
   entry->handler(message, *this);
   script_.onMessage(message, *this);

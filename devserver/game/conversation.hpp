@@ -26,6 +26,7 @@ class Conversation : public ClientContext {
   void onFrame(const ClientFrame& frame);
   void finish();
 
+  int id() const override { return id_; }
   void send(const Message& message) override;
   void note(const std::string& line) override;
   int playersOnline() const override { return playersOnline_(); }

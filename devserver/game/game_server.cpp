@@ -10,10 +10,11 @@ namespace lks::devserver {
 using boost::asio::ip::tcp;
 
 GameServer::GameServer(boost::asio::io_context& io, std::uint16_t port, const Dispatcher& dispatcher,
-                       const std::vector<ScriptStep>& script, EventLog& log)
+                       const std::vector<ScriptStep>& script, Lobby& lobby, EventLog& log)
     : acceptor_(io, tcp::endpoint(boost::asio::ip::address_v4::loopback(), port)),
       dispatcher_(dispatcher),
       script_(script),
+      lobby_(lobby),
       log_(log) {
   accept();
 }

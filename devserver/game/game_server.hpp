@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "devserver/event_log.hpp"
+#include "devserver/players/lobby.hpp"
 #include "devserver/protocol/dispatcher.hpp"
 #include "devserver/script/script.hpp"
 
@@ -16,14 +17,12 @@ namespace lks::devserver {
 class GameServer {
  public:
   GameServer(boost::asio::io_context& io, std::uint16_t port, const Dispatcher& dispatcher,
-             const std::vector<ScriptStep>& script, EventLog& log);
+             const std::vector<ScriptStep>& script, Lobby& lobby, EventLog& log);
 
   std::uint16_t port() const;
 
-  // Sessions report themselves while their WebSocket is open; the count is the welcome's player count.
-  void join() { ++playersOnline_; }
-  void leave() { --playersOnline_; }
-  int playersOnline() const { return playersOnline_; }
+  // Sessions join it while their WebSocket is open; its count is the welcome's player count.
+  Lobby& lobby() { return lobby_; }
 
  private:
   void accept();
@@ -31,9 +30,9 @@ class GameServer {
   boost::asio::ip::tcp::acceptor acceptor_;
   const Dispatcher& dispatcher_;
   const std::vector<ScriptStep>& script_;
+  Lobby& lobby_;
   EventLog& log_;
   int nextId_ = 1;
-  int playersOnline_ = 0;
 };
 
 }  // namespace lks::devserver

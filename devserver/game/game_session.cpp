@@ -28,7 +28,7 @@ GameSession::GameSession(boost::asio::ip::tcp::socket socket, int id, GameServer
       id_(id),
       reader_(kMaxClientMessage),
       conversation_(
-          id, dispatcher, script, log, [&server] { return server.playersOnline(); },
+          id, dispatcher, script, log, [&server] { return server.lobby().playersOnline(); },
           [this](std::vector<std::uint8_t> frame) { queue(std::move(frame)); }),
       floodTokens_(kFloodBurst),
       floodChecked_(std::chrono::steady_clock::now()) {}
@@ -46,7 +46,7 @@ void GameSession::onAccept(beast::error_code error) {
     return;
   }
   joined_ = true;
-  server_.join();
+  server_.lobby().join(conversation_);
   conversation_.start();
   read();
 }
@@ -136,7 +136,7 @@ void GameSession::ended() {
   }
   conversation_.finish();
   log_.write("client " + std::to_string(id_) + " disconnected");
-  if (joined_) server_.leave();
+  if (joined_) server_.lobby().leave(conversation_);
   joined_ = false;
 }
 

@@ -13,23 +13,14 @@
 
 namespace lks::test {
 
-namespace {
-
-std::filesystem::path makeScratchFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "lks-devserver-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  return pattern;
-}
-
-}  // namespace
-
-DevserverProcess::DevserverProcess(const std::string& script) : folder_(makeScratchFolder()) {
+DevserverProcess::DevserverProcess(const std::string& script, const std::vector<std::string>& flags) {
   std::vector<std::string> args{LKS_DEVSERVER, "--game-port", "0", "--http-port", "0", "--log",
-                                (folder_ / "devserver.log").string()};
+                                (folder_.path() / "devserver.log").string()};
   if (!script.empty()) {
-    std::ofstream(folder_ / "script.txt") << script;
-    args.insert(args.end(), {"--script", (folder_ / "script.txt").string()});
+    std::ofstream(folder_.path() / "script.txt") << script;
+    args.insert(args.end(), {"--script", (folder_.path() / "script.txt").string()});
   }
+  args.insert(args.end(), flags.begin(), flags.end());
   int out[2];
   if (pipe(out) != 0) throw std::runtime_error("pipe failed");
   pid_ = fork();
@@ -63,14 +54,12 @@ DevserverProcess::~DevserverProcess() {
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
   }
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
 }
 
 bool DevserverProcess::running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
 
 std::string DevserverProcess::log() const {
-  std::ifstream in(folder_ / "devserver.log");
+  std::ifstream in(folder_.path() / "devserver.log");
   std::stringstream text;
   text << in.rdbuf();
   return text.str();

@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/devserver/scratch_folder.hpp"
+
 namespace lks::test {
 
 // A real lks-devserver on free loopback ports, with its log in a temporary file; stopped when destroyed.
-// A non-empty `script` is written to a file and run against each client.
+// A non-empty `script` is written to a file and run against each client; `flags` are added to the
+// command line.
 class DevserverProcess {
  public:
-  explicit DevserverProcess(const std::string& script = "");
+  explicit DevserverProcess(const std::string& script = "", const std::vector<std::string>& flags = {});
   ~DevserverProcess();
   DevserverProcess(const DevserverProcess&) = delete;
   DevserverProcess& operator=(const DevserverProcess&) = delete;
@@ -28,7 +31,7 @@ class DevserverProcess {
   bool waitForLog(const std::string& text, std::chrono::milliseconds deadline = std::chrono::seconds(5)) const;
 
  private:
-  std::filesystem::path folder_;
+  devserver::test::ScratchFolder folder_;
   pid_t pid_ = -1;
   std::uint16_t gamePort_ = 0;
   std::uint16_t httpPort_ = 0;

@@ -31,7 +31,8 @@ TEST(Options, RefusesWhatItCannotUse) {
       {"--game-port", "65536"}, {"--http-port", "-1"},   {"--http-port", "80x"},
       {"--salt", "abc"},        {"--salt", std::string(64, 'g')},
       {"--content", "/nonexistent/folder"},              {"--script", "/nonexistent/script.txt"},
-      {"--accounts", "/nonexistent/accounts.txt"},       {"--port", "1"},
+      {"--accounts", "/nonexistent/accounts.txt"},       {"--accounts", "/tmp"},
+      {"--port", "1"},
       {"--log"},
   };
   for (const auto& args : bad) {

@@ -1,19 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "devserver/script/script.hpp"
+#include "tests/devserver/recording_client.hpp"
 
 namespace lks::devserver {
 namespace {
 
-// Records what the runner sends and notes.
-class RecordingClient : public ClientContext {
- public:
-  void send(const Message& message) override { events.push_back("send " + formatMessage(message)); }
-  void note(const std::string& line) override { events.push_back(line); }
-  int playersOnline() const override { return 1; }
-
-  std::vector<std::string> events;
-};
+using test::RecordingClient;
 
 TEST(Script, ParsesStepsAndNamesTheLineOfAMistake) {
   const auto steps = parseScript(

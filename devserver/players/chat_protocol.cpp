@@ -1,0 +1,63 @@
+#include "devserver/players/chat_protocol.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "shared/outils/auth/AutorisationJoueurZelk.hpp"
+
+namespace lks::devserver {
+namespace {
+
+// The client turns "&lt;" back into "<"; it is the one sign escaped on the way out.
+std::string escape(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (c == '<') {
+      out += "&lt;";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+const Player* speaker(ClientContext& client) {
+  if (!client.player) client.note("a chat line before logging in: dropped");
+  return client.player ? &*client.player : nullptr;
+}
+
+void chatLine(Lobby& lobby, const Message& request, ClientContext& client) {
+  const Player* player = speaker(client);
+  if (player == nullptr) return;
+  lobby.broadcast(Message{6, 6,
+                          {integerField(FieldType::I32, player->id), strField(player->name),
+                           integerField(FieldType::U8, player->community), strField(escape(request.fields.at(0).bytes))}});
+}
+
+void staffLine(Lobby& lobby, const Message& request, ClientContext& client) {
+  const Player* player = speaker(client);
+  if (player == nullptr) return;
+  const AutorisationJoueurZelk rights(player->rights);
+  if (!rights.estArbitre() && !rights.estModerateur() && !rights.estAdmin()) {
+    client.note("a staff line from a player without a staff right: dropped");
+    return;
+  }
+  lobby.broadcast(Message{6, 10,
+                          {request.fields.at(0), strField(player->name), strField(escape(request.fields.at(1).bytes)),
+                           boolField(false), boolField(false), integerField(FieldType::U8, 0)}});
+}
+
+}  // namespace
+
+void registerChatProtocol(Dispatcher& dispatcher, Lobby& lobby) {
+  dispatcher.add(6, 6, "str", [&lobby](const Message& request, ClientContext& client) { chatLine(lobby, request, client); });
+  dispatcher.add(6, 10, "u8 str",
+                 [&lobby](const Message& request, ClientContext& client) { staffLine(lobby, request, client); });
+  dispatcher.add(6, 26, "str", [](const Message&, ClientContext&) {});
+  dispatcher.add(5, 38, "u8 str bool", [](const Message& request, ClientContext& client) {
+    client.send(Message{5, 21, {boolField(false), request.fields.at(1)}});
+  });
+}
+
+}  // namespace lks::devserver

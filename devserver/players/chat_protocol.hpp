@@ -1,0 +1,14 @@
+#pragma once
+
+#include "devserver/players/lobby.hpp"
+#include "devserver/protocol/dispatcher.hpp"
+
+namespace lks::devserver {
+
+// Chat between the connected clients. A logged-in player's line (6, 6) goes to every connected client,
+// the sender included, as (6, 6) with the player's id, name and community; a staff line (6, 10) from a
+// player with a staff right goes to everyone as a staff message. Commands (6, 26) are only logged; a
+// room change (5, 38) is confirmed with (5, 21). Lines before logging in are logged and dropped.
+void registerChatProtocol(Dispatcher& dispatcher, Lobby& lobby);
+
+}  // namespace lks::devserver

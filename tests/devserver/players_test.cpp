@@ -1,0 +1,91 @@
+// Accounts, logins and chat against the real devserver over loopback WebSockets.
+#include <gtest/gtest.h>
+
+#include "tests/devserver/devserver_process.hpp"
+#include "tests/devserver/loopback_clients.hpp"
+#include "tests/devserver/scratch_folder.hpp"
+#include "tests/devserver/wire_bytes.hpp"
+
+namespace lks::test {
+namespace {
+
+using namespace wire;
+
+const std::string kHash = "D07LsJ42stfi4DwTf1UYF4W9tRU98Z/v9Zc9zXQVAfE=";
+
+Bytes login(const std::string& name, const std::string& hash) {
+  return code(26, 8) + str(name) + str(hash) + str("-") + str("") + i32(0) + u8(0) + str("");
+}
+
+Bytes loginResult(std::int32_t id, const std::string& name, bool guest) {
+  return serverFrame(code(26, 2) + i32(id) + str(name) + i32(0) + u8(0) + i32(id) + u8(guest ? 1 : 0) + u8(0) + u8(0) +
+                     u16(200));
+}
+
+Bytes failure(std::uint8_t error) { return serverFrame(code(26, 12) + u8(error) + str("") + str("")); }
+
+// A client past the handshake, counting its sequence bytes.
+class Player {
+ public:
+  Player(std::uint16_t port, std::int32_t playersOnline) : client_(port) {
+    send(handshake());
+    EXPECT_EQ(client_.receive(), serverFrame(code(26, 3) + i32(playersOnline) + str("en") + str("GB")));
+  }
+
+  void send(const Bytes& message) { client_.send(clientFrame(sequence_++, message)); }
+  std::optional<Bytes> receive() { return client_.receive(); }
+
+  // Asks for a captcha, skips its picture, then creates the account.
+  std::optional<Bytes> create(const std::string& name, const std::string& hash) {
+    send(code(26, 20));
+    const auto picture = receive();
+    EXPECT_TRUE(picture && picture->at(1) == 26 && picture->at(2) == 20);
+    send(code(26, 7) + str(name) + str(hash) + str("zoe@example.org") + str("empty") + str("") + str(""));
+    return receive();
+  }
+
+ private:
+  WsClient client_;
+  std::uint8_t sequence_ = 0;
+};
+
+TEST(DevserverPlayers, ChatLineFromOneClientReachesBoth) {
+  DevserverProcess server;
+  Player zoe(server.gamePort(), 1);
+  EXPECT_EQ(zoe.create("Zoe", kHash), loginResult(1, "Zoe", false));
+  Player guest(server.gamePort(), 2);
+  guest.send(login("Souris", ""));
+  EXPECT_EQ(guest.receive(), loginResult(1000002, "Souris", true));
+
+  zoe.send(code(6, 6) + str("Bonjour à tous"));
+  const Bytes line = serverFrame(code(6, 6) + i32(1) + str("Zoe") + u8(0) + str("Bonjour à tous"));
+  EXPECT_EQ(zoe.receive(), line);
+  EXPECT_EQ(guest.receive(), line);
+}
+
+TEST(DevserverPlayers, AccountsPersistAcrossRestartsAndPasswordsStayOutOfTheLog) {
+  devserver::test::ScratchFolder folder;
+  const std::vector<std::string> flags{"--accounts", (folder.path() / "accounts.txt").string()};
+  {
+    DevserverProcess server("", flags);
+    Player zoe(server.gamePort(), 1);
+    EXPECT_EQ(zoe.create("Zoe", kHash), loginResult(1, "Zoe", false));
+    ASSERT_TRUE(server.waitForLog("client 1 send (26, 2)"));
+    const std::string log = server.log();
+    EXPECT_EQ(log.find(kHash), std::string::npos) << log;
+    EXPECT_NE(log.find("recv (26, 7) str \"Zoe\", str \"(hidden)\""), std::string::npos) << log;
+  }
+  DevserverProcess server("", flags);
+  Player wrong(server.gamePort(), 1);
+  wrong.send(login("Zoe", "5JHwt5BViZZf8w/mZ8O1PjNT1zFZfH5emjNTIQlr/fM="));
+  EXPECT_EQ(wrong.receive(), failure(2));
+  wrong.send(login("Zoe", kHash));
+  EXPECT_EQ(wrong.receive(), loginResult(1, "Zoe", false));
+
+  Player second(server.gamePort(), 2);
+  second.send(login("Zoe", kHash));
+  EXPECT_EQ(second.receive(), failure(1));
+}
+
+}  // namespace
+}  // namespace lks::test
