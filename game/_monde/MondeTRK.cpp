@@ -2,7 +2,11 @@
 
 namespace lks {
 
-MondeTRK::MondeTRK(int largeur, int hauteur) : largeur_(largeur), hauteur_(hauteur) {
+MondeTRK::MondeTRK(int largeur, int hauteur)
+    : coucheEau_(&addChild(std::make_unique<scene::Container>())),
+      coucheOmbre_(&addChild(std::make_unique<scene::Container>())),
+      largeur_(largeur),
+      hauteur_(hauteur) {
   name = "monde";
   instance = this;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/scene/container.hpp"
+#include "platform/scene/filter.hpp"
 
 namespace lks {
 
@@ -21,7 +24,18 @@ class MondeTRK : public scene::Container {
   virtual void boucleMonde(double temps, double tempsEcoule, double delta);
   virtual void redimentionnement(int largeur, int hauteur);
 
+  // Water decorations and shadows; the camera will hold them with the other ground layers.
+  scene::Container& coucheEau() { return *coucheEau_; }
+  scene::Container& coucheOmbre() { return *coucheOmbre_; }
+  // The light filters of the ground and characters layers and the water filter, which the performance
+  // monitor switches on and off; none until the shader engine makes them.
+  std::shared_ptr<scene::Filter> shaderLumiere1;
+  std::shared_ptr<scene::Filter> shaderLumiere2;
+  std::shared_ptr<scene::Filter> shaderEau;
+
  private:
+  scene::Container* coucheEau_;
+  scene::Container* coucheOmbre_;
   int largeur_;
   int hauteur_;
 };

@@ -1,0 +1,39 @@
+// The game's handlers in the shared dispatcher: registered once, and a second registration refused.
+#include "game/_lksTrek/ProtoTRK.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/net/native/scripted_websocket.hpp"
+#include "platform/system/native/console_record.hpp"
+#include "tests/shared/erreur.hpp"
+#include "tests/shared/outils/reseau/module_enregistreur.hpp"
+
+namespace lks {
+namespace {
+
+TEST(ProtoTRK, ASecondRegistrationIsTheStartUpError) {
+  platform::ScriptedNetwork reseau;
+  test::ModuleEnregistreur module(reseau);
+  ProtoTRK::initialisation(module.protocole());
+  EXPECT_TRUE(module.protocole().connait(ProtoTRK::C_AFFICHER_CONSOLE));
+  EXPECT_EQ(test::erreurDe([&] { ProtoTRK::initialisation(module.protocole()); }),
+            "Impossible d'avoir plusieurs paquets avec le même identifiant : 0x8030 (128, 48)");
+}
+
+TEST(ProtoTRK, TheConsoleMessageIsWrittenToTheConsoleOnly) {
+  test::repartirDeZero();
+  platform::ScriptedNetwork reseau;
+  test::ModuleEnregistreur module(reseau);
+  ProtoTRK::initialisation(module.protocole());
+  auto message = MsgZelk::nv(128, 130);
+  message.eChaine("bonjour console");
+  message.resetPosition();
+  message.l16();
+  module.protocole().receptionMessage(ProtoTRK::C_AFFICHER_CONSOLE, message);
+  ASSERT_FALSE(platform::ConsoleRecord::lines().empty());
+  EXPECT_EQ(platform::ConsoleRecord::lines().back().text, "bonjour console");
+  EXPECT_TRUE(module.journal.empty());
+}
+
+}  // namespace
+}  // namespace lks
