@@ -62,15 +62,7 @@ BatchRenderer::BatchRenderer(Renderer& renderer) : renderer_(renderer), vertices
   GLint units = 0;
   glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);
   maxSlots_ = std::clamp(units, 1, static_cast<int>(slots_.size()));
-  std::string error;
-  program_ = GlProgram::build(kVertexSource, fragmentSource(maxSlots_),
-                              {{0, "aPosition"}, {1, "aTextureCoord"}, {2, "aColor"}, {3, "aTextureSlot"}}, error);
-  if (!program_) throw std::runtime_error("Sprite program: " + error);
-  program_.use();
-  projectionLocation_ = program_.uniform("uProjection");
-  for (int i = 0; i < maxSlots_; ++i) {
-    glUniform1i(program_.uniform(("uSamplers[" + std::to_string(i) + "]").c_str()), i);
-  }
+  programFor(maxSlots_);  // a context that cannot build the widest program fails here, not mid-frame
 
   std::vector<std::uint16_t> indices(kMaxQuads * 6);
   for (std::size_t q = 0; q < kMaxQuads; ++q) {
@@ -107,6 +99,24 @@ BatchRenderer::~BatchRenderer() {
   glDeleteVertexArrays(1, &vertexArray_);
 }
 
+BatchRenderer::SpriteProgram& BatchRenderer::programFor(int slots) {
+  std::size_t index = 0;
+  while ((1 << index) < slots) ++index;
+  SpriteProgram& entry = programs_[index];
+  if (entry.program) return entry;
+  const int capacity = std::min(1 << index, maxSlots_);
+  std::string error;
+  entry.program = GlProgram::build(kVertexSource, fragmentSource(capacity),
+                                   {{0, "aPosition"}, {1, "aTextureCoord"}, {2, "aColor"}, {3, "aTextureSlot"}}, error);
+  if (!entry.program) throw std::runtime_error("Sprite program: " + error);
+  entry.program.use();
+  entry.projectionLocation = entry.program.uniform("uProjection");
+  for (int i = 0; i < capacity; ++i) {
+    glUniform1i(entry.program.uniform(("uSamplers[" + std::to_string(i) + "]").c_str()), i);
+  }
+  return entry;
+}
+
 int BatchRenderer::slotFor(BaseTexture& texture) {
   for (int i = slotCount_ - 1; i >= 0; --i) {
     if (slots_[static_cast<std::size_t>(i)] == &texture) return i;
@@ -140,8 +150,9 @@ void BatchRenderer::drawQuad(BaseTexture& texture, const Space& space, const Rec
 
 void BatchRenderer::flush() {
   if (quadCount_ == 0) return;
-  program_.use();
-  glUniformMatrix4fv(projectionLocation_, 1, GL_FALSE, renderer_.projection().m.data());
+  const SpriteProgram& program = programFor(slotCount_);
+  program.program.use();
+  glUniformMatrix4fv(program.projectionLocation, 1, GL_FALSE, renderer_.projection().m.data());
   for (int i = 0; i < slotCount_; ++i) renderer_.bindTexture(*slots_[static_cast<std::size_t>(i)], static_cast<unsigned>(i));
   renderer_.setBlendMode(blend_);
   glBindVertexArray(vertexArray_);

@@ -22,7 +22,7 @@ struct UvRect {
 // textures a call. Its buffers are made once: drawing a frame allocates nothing.
 class BatchRenderer {
  public:
-  static constexpr std::size_t kMaxQuads = 4096;
+  static constexpr std::size_t kMaxQuads = 16384;  // the most 16-bit indices can address
 
   explicit BatchRenderer(Renderer& renderer);
   BatchRenderer(const BatchRenderer&) = delete;
@@ -42,11 +42,18 @@ class BatchRenderer {
     float slot;
   };
 
+  // A program that samples `slots` textures. Rasterisers without real branching (Mesa's software
+  // one) evaluate every sampler of the chain for every pixel, so a batch uses the smallest program
+  // that covers its textures.
+  struct SpriteProgram {
+    GlProgram program;
+    int projectionLocation = -1;
+  };
+  SpriteProgram& programFor(int slots);
   int slotFor(BaseTexture& texture);
 
   Renderer& renderer_;
-  GlProgram program_;
-  int projectionLocation_ = -1;
+  std::array<SpriteProgram, 5> programs_;  // for 1, 2, 4, 8 and 16 textures, built when first needed
   unsigned vertexArray_ = 0;
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;

@@ -1,0 +1,23 @@
+// The host that runs the page benchmark: its packaged pages draw the same moving sprites with our
+// renderer and with the peer renderer, and hand their figures to the `bench_report` command, which
+// prints them and ends the run.
+#include <gtk/gtk.h>
+
+#include <cstdio>
+
+#include "host/core/resource_table.hpp"
+#include "host/shell/startup.hpp"
+
+int main(int argc, char** argv) {
+  return lks::host::run(argc, argv, lks::host::packagedResources(), [](lks::host::CommandRegistry& commands) {
+    commands.add("bench_report", [](const lks::host::CommandArgs& args) -> nlohmann::json {
+      const auto lines = args.text("lines");
+      const auto error = args.text("error");
+      if (!lines.empty()) std::printf("%s\n", lines.c_str());
+      if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
+      std::fflush(stdout);
+      gtk_main_quit();
+      return nullptr;
+    });
+  });
+}
