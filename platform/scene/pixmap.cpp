@@ -15,7 +15,13 @@ Pixmap Pixmap::fromStraight(int width, int height, const std::uint8_t* rgba) {
 }
 
 std::vector<std::uint8_t> Pixmap::toStraight() const {
-  std::vector<std::uint8_t> out(pixels.size());
+  std::vector<std::uint8_t> out;
+  toStraight(out);
+  return out;
+}
+
+void Pixmap::toStraight(std::vector<std::uint8_t>& out) const {
+  out.resize(pixels.size());
   for (std::size_t i = 0; i < pixels.size(); i += 4) {
     const unsigned a = pixels[i + 3];
     for (int k = 0; k < 3; ++k) {
@@ -23,7 +29,12 @@ std::vector<std::uint8_t> Pixmap::toStraight() const {
     }
     out[i + 3] = static_cast<std::uint8_t>(a);
   }
-  return out;
+}
+
+void Pixmap::resize(int w, int h) {
+  width = w;
+  height = h;
+  pixels.resize(static_cast<std::size_t>(w) * h * 4);
 }
 
 }  // namespace lks::scene

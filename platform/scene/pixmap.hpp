@@ -18,6 +18,10 @@ struct Pixmap {
 
   static Pixmap fromStraight(int width, int height, const std::uint8_t* rgba);
   std::vector<std::uint8_t> toStraight() const;
+  // The same into `out`, whose storage is kept when the size has not changed.
+  void toStraight(std::vector<std::uint8_t>& out) const;
+  // Changes the size, keeping the storage when the byte count stays the same.
+  void resize(int w, int h);
 
   std::uint8_t* at(int x, int y) { return &pixels[(static_cast<std::size_t>(y) * width + x) * 4]; }
   const std::uint8_t* at(int x, int y) const { return &pixels[(static_cast<std::size_t>(y) * width + x) * 4]; }

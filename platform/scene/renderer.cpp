@@ -153,9 +153,9 @@ void Renderer::setBlendCopy() {
   glDisable(GL_BLEND);
 }
 
-Pixmap Renderer::readBound(int x, int y, int width, int height, bool flipRows) {
-  Pixmap out(width, height);
-  if (width <= 0 || height <= 0) return out;
+void Renderer::readBound(int x, int y, int width, int height, bool flipRows, Pixmap& out) {
+  out.resize(std::max(0, width), std::max(0, height));
+  if (width <= 0 || height <= 0) return;
   glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
   if (flipRows) {
     const std::size_t row = static_cast<std::size_t>(width) * 4;
@@ -166,7 +166,6 @@ Pixmap Renderer::readBound(int x, int y, int width, int height, bool flipRows) {
     }
   }
   if (!targets_.empty()) activate(targets_.back());
-  return out;
 }
 
 Pixmap Renderer::readPixels(const Rectangle& area) {
@@ -175,24 +174,40 @@ Pixmap Renderer::readPixels(const Rectangle& area) {
   r.clipTo({0, 0, static_cast<float>(width_), static_cast<float>(height_)});
   batch_->flush();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  return readBound(static_cast<int>(r.x), static_cast<int>(height_ - r.bottom()), static_cast<int>(r.width),
-                   static_cast<int>(r.height), true);
-}
-
-Pixmap Renderer::readPixels(RenderTexture& texture, const Rectangle& area) {
-  Rectangle r = roundedOut(area);
-  BaseTexture& base = texture.base();
-  r.clipTo({0, 0, static_cast<float>(base.width()), static_cast<float>(base.height())});
-  if (!base.valid()) return {};
-  pushTarget(&base, {0, 0, static_cast<float>(base.width()), static_cast<float>(base.height())});
-  Pixmap out = readBound(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
-                         static_cast<int>(r.height), false);
-  popTarget();
+  Pixmap out;
+  readBound(static_cast<int>(r.x), static_cast<int>(height_ - r.bottom()), static_cast<int>(r.width),
+            static_cast<int>(r.height), true, out);
   return out;
 }
 
+void Renderer::readPixels(RenderTexture& texture, const Rectangle& area, Pixmap& out) {
+  Rectangle r = roundedOut(area);
+  BaseTexture& base = texture.base();
+  r.clipTo({0, 0, static_cast<float>(base.width()), static_cast<float>(base.height())});
+  if (!base.valid()) {
+    out.resize(0, 0);
+    return;
+  }
+  pushTarget(&base, {0, 0, static_cast<float>(base.width()), static_cast<float>(base.height())});
+  readBound(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height), false,
+            out);
+  popTarget();
+}
+
+Pixmap Renderer::readPixels(RenderTexture& texture, const Rectangle& area) {
+  Pixmap out;
+  readPixels(texture, area, out);
+  return out;
+}
+
+void Renderer::readPixels(RenderTexture& texture, Pixmap& out) {
+  readPixels(texture, {0, 0, static_cast<float>(texture.base().width()), static_cast<float>(texture.base().height())}, out);
+}
+
 Pixmap Renderer::readPixels(RenderTexture& texture) {
-  return readPixels(texture, {0, 0, static_cast<float>(texture.base().width()), static_cast<float>(texture.base().height())});
+  Pixmap out;
+  readPixels(texture, out);
+  return out;
 }
 
 std::shared_ptr<RenderTexture> Renderer::generateTexture(Container& node) {

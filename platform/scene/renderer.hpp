@@ -57,6 +57,8 @@ class Renderer {
   Pixmap readPixels(const Rectangle& area);
   Pixmap readPixels(RenderTexture& texture, const Rectangle& area);
   Pixmap readPixels(RenderTexture& texture);
+  // The whole render texture into `out`, reusing its storage: for views read back every frame.
+  void readPixels(RenderTexture& texture, Pixmap& out);
   // A new texture holding the subtree drawn over its bounds (its own transform included).
   std::shared_ptr<RenderTexture> generateTexture(Container& node);
   // The subtree drawn over its bounds (pixel export; Pixmap::toStraight for a bitmap).
@@ -88,7 +90,8 @@ class Renderer {
     Rectangle frame;
   };
   void activate(const Target& target);
-  Pixmap readBound(int x, int y, int width, int height, bool flipRows);
+  void readBound(int x, int y, int width, int height, bool flipRows, Pixmap& out);
+  void readPixels(RenderTexture& texture, const Rectangle& area, Pixmap& out);
   BaseTexture& screenTexture();
 
   RendererOptions options_;

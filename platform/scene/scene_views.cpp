@@ -6,7 +6,7 @@
 
 namespace lks::scene {
 
-void PixmapPresenter::present(Renderer& renderer, RenderTexture& drawing) { pixels_ = renderer.readPixels(drawing); }
+void PixmapPresenter::present(Renderer& renderer, RenderTexture& drawing) { renderer.readPixels(drawing, pixels_); }
 
 SceneView::SceneView(int width, int height, std::unique_ptr<ViewPresenter> presenter)
     : width_(width), height_(height), drawing_(RenderTexture::create(width, height)), presenter_(std::move(presenter)) {}

@@ -6,18 +6,21 @@ namespace lks::scene {
 
 using emscripten::val;
 
-CanvasPresenter::CanvasPresenter(val canvas) : canvas_(std::move(canvas)), context_(canvas_.call<val>("getContext", std::string("2d"))) {}
+CanvasPresenter::CanvasPresenter(val canvas)
+    : canvas_(std::move(canvas)), context_(canvas_.call<val>("getContext", std::string("2d"))), image_(val::null()) {}
 
 bool CanvasPresenter::attached() const { return canvas_["isConnected"].as<bool>(); }
 
 void CanvasPresenter::present(Renderer& renderer, RenderTexture& drawing) {
-  const Pixmap pixels = renderer.readPixels(drawing);
-  const std::vector<std::uint8_t> straight = pixels.toStraight();
-  if (straight.empty()) return;
-  // The array constructor copies out of the module's memory before anything can move it.
-  const val bytes = val::global("Uint8ClampedArray").new_(val(emscripten::typed_memory_view(straight.size(), straight.data())));
-  const val image = val::global("ImageData").new_(bytes, pixels.width, pixels.height);
-  context_.call<void>("putImageData", image, 0, 0);
+  renderer.readPixels(drawing, pixels_);
+  if (pixels_.pixels.empty()) return;
+  pixels_.toStraight(straight_);
+  if (image_.isNull() || image_["width"].as<int>() != pixels_.width || image_["height"].as<int>() != pixels_.height) {
+    image_ = val::global("ImageData").new_(pixels_.width, pixels_.height);
+  }
+  // The view into the module's memory is used at once, before anything can grow that memory.
+  image_["data"].call<void>("set", val(emscripten::typed_memory_view(straight_.size(), straight_.data())));
+  context_.call<void>("putImageData", image_, 0, 0);
 }
 
 }  // namespace lks::scene

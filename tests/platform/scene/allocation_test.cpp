@@ -8,6 +8,7 @@
 
 #include "platform/scene/color_matrix_filter.hpp"
 #include "platform/scene/graphics.hpp"
+#include "platform/scene/scene_views.hpp"
 #include "platform/scene/text.hpp"
 #include "platform/scene/tiling_sprite.hpp"
 #include "render_fixture.hpp"
@@ -50,6 +51,20 @@ TEST_F(FrameAllocations, RedrawingAnUnchangedSceneAllocatesNothing) {
     root.childAt(0).position.x += 1;
     renderer().render(root);
   }
+  EXPECT_EQ(allocations.load() - before, 0);
+}
+
+// Views in HTML windows are read back every frame: the read reuses the presenter's pixels.
+TEST_F(FrameAllocations, RedrawingSceneViewsAllocatesNothing) {
+  SceneViews views(renderer());
+  for (const int side : {60, 120}) {
+    SceneView& view = views.add(side, side, std::make_unique<PixmapPresenter>());
+    view.stage().addChild(std::make_unique<Sprite>(solidTexture(0x00FF00FF))).position = {5, 5};
+  }
+  views.renderAll();
+  views.renderAll();
+  const long before = allocations.load();
+  for (int frame = 0; frame < 3; ++frame) views.renderAll();
   EXPECT_EQ(allocations.load() - before, 0);
 }
 
