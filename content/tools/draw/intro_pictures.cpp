@@ -314,9 +314,9 @@ void scenery(const std::filesystem::path& out) {
       cairo_fill(cr);
     }
     // Larkspur spikes dotted over the near hill.
-    for (int i = 0; i < 40; ++i) {
-      const double x = 40 + (i * 523 % kWidth);
-      const double y = 930 + (i * 97 % 260);
+    for (int i = 0; i < 60; ++i) {
+      const double x = std::fmod(i * 383.7 + i * i * 41.3, kWidth);
+      const double y = 920 + std::fmod(i * i * 71.9 + i * 13.1, 300);
       for (int k = 0; k < 4; ++k) {
         sky.source(k % 2 == 0 ? 0x7B5CD6 : 0x9A7BEA);
         ellipse(sky, x + (k % 2 == 0 ? -4 : 4), y - k * 11, 7 - k, 7 - k);
