@@ -61,10 +61,10 @@ EM_JS(void, lks_scene_text_begin, (int width, int height, const char* fill, cons
   context.miterLimit = 10;
 });
 
-EM_JS(void, lks_scene_text_line, (const char* text, double x, double baseline, int stroked), {
+EM_JS(void, lks_scene_text_line, (const char* text, double x, double baseline, int stroke), {
   const line = UTF8ToString(text);
-  if (stroked) Module.lksTextContext.strokeText(line, x, baseline);
-  Module.lksTextContext.fillText(line, x, baseline);
+  if (stroke) Module.lksTextContext.strokeText(line, x, baseline);
+  else Module.lksTextContext.fillText(line, x, baseline);
 });
 
 EM_JS(void, lks_scene_text_pixels, (unsigned char* target, int width, int height), {
@@ -93,10 +93,15 @@ class CanvasTextRasterizer final : public TextRasterizer {
 
   Pixmap draw(const TextLayout& layout, const TextStyle& style, int width, int height) override {
     use(style);
-    const bool stroked = style.strokeThickness > 0;
     lks_scene_text_begin(width, height, css(style.fill).c_str(), css(style.stroke).c_str(), style.strokeThickness);
-    for (const TextLayout::Line& line : layout.lines) {
-      lks_scene_text_line(line.text.c_str(), line.x + style.padding, line.baseline + style.padding, stroked ? 1 : 0);
+    // Every stroke before any fill: the stroke stays outside the glyphs, even where lines overlap
+    // (a line's stroke drawn after the line above would cover that line's descenders). The round
+    // joins keep it at the same distance from the glyph at sharp corners.
+    for (const int stroke : {1, 0}) {
+      if (stroke && style.strokeThickness <= 0) continue;
+      for (const TextLayout::Line& line : layout.lines) {
+        lks_scene_text_line(line.text.c_str(), line.x + style.padding, line.baseline + style.padding, stroke);
+      }
     }
     std::vector<std::uint8_t> straight(static_cast<std::size_t>(width) * height * 4);
     lks_scene_text_pixels(straight.data(), width, height);

@@ -1,7 +1,9 @@
 // The page that the scene test opens in the real host: sprites, a flat sprite under the perspective
 // camera, a text and a filtered sprite, drawn every frame with WebGL 2.
+#include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
 
 #include "platform/scene/camera3d.hpp"
 #include "platform/scene/color_matrix_filter.hpp"
@@ -10,12 +12,46 @@
 #include "platform/scene/renderer.hpp"
 #include "platform/scene/sprite.hpp"
 #include "platform/scene/text.hpp"
+#include "platform/scene/text_rasterizer.hpp"
 #include "platform/scene/ticker.hpp"
 #include "platform/scene/web/animation_frames.hpp"
 
 using namespace lks::scene;
 
 namespace {
+
+Pixmap rasterize(const std::string& text, const TextStyle& style) {
+  TextRasterizer& rasterizer = TextRasterizer::platform();
+  const TextLayout layout = layoutText(text, style, rasterizer.metrics(style),
+                                       [&](const std::string& line) { return rasterizer.measure(line, style); });
+  return rasterizer.draw(layout, style, static_cast<int>(std::ceil(layout.width)), static_cast<int>(std::ceil(layout.height)));
+}
+
+// The page's text stroke lies outside the glyphs: lines set so close that each overlaps the one
+// above keep every pixel their fill covers fully, and a black ring surrounds them. Drawn as a green
+// square when it holds, red when not, for the screenshot.
+bool strokeStaysOutsideGlyphs() {
+  TextStyle style;
+  style.fontSize = 32;
+  style.fill = 0xFFFFFF;
+  style.stroke = 0x000000;
+  style.lineHeight = 12;
+  const std::string text = "Hgy\nHgy\nHgy";
+  const Pixmap fill = rasterize(text, style);
+  style.strokeThickness = 8;
+  const Pixmap stroked = rasterize(text, style);
+  const int shift = 4;  // half the stroke, by which the layout moves the lines
+  int covered = 0, ring = 0;
+  for (int y = 0; y < fill.height; ++y) {
+    for (int x = 0; x < fill.width; ++x) {
+      if (fill.at(x, y)[3] < 255) continue;
+      ++covered;
+      if (stroked.at(x + shift, y + shift)[0] < 250) return false;
+    }
+  }
+  for (std::size_t i = 0; i < stroked.pixels.size(); i += 4) ring += stroked.pixels[i + 3] == 255 && stroked.pixels[i] < 5;
+  return covered > 100 && ring > covered / 4;
+}
 
 struct Page {
   std::unique_ptr<GlContext> context = GlContext::create("#canvas");
@@ -58,6 +94,8 @@ struct Page {
     auto darker = std::make_shared<ColorMatrixFilter>();
     darker->brightness(0.5f);
     filtered.filters = {darker};
+
+    square(stage, strokeStaysOutsideGlyphs() ? 0x00FF00 : 0xFF0000, 200, 10);
 
     ticker.add([this](double) { renderer->render(stage); }, Ticker::kHigh);
     frames = std::make_unique<AnimationFrames>(ticker);

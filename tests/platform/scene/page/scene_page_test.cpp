@@ -1,5 +1,5 @@
 // The scene graph in the real host: the page is photographed and its parts looked for at their
-// places. The screenshot is kept as an artefact.
+// places, among them the square that shows the page's own check of the text stroke. The screenshot is kept as an artefact.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -46,6 +46,7 @@ TEST(ScenePage, HostShowsSpritesPerspectiveTextAndFilter) {
   const auto pixelAt = [&](cairo_surface_t* s, int x, int y) { return ::pixelAt(s, origin + x, origin + y); };
   EXPECT_TRUE(near(pixelAt(surface, 30, 30), {255, 0, 0})) << "sprite";
   EXPECT_TRUE(near(pixelAt(surface, 150, 30), {0x22, 0x22, 0x22})) << "background";
+  EXPECT_TRUE(near(pixelAt(surface, 220, 30), {0, 255, 0})) << "the page's check of the text stroke (red: it covers glyphs)";
   EXPECT_TRUE(near(pixelAt(surface, 160, 120), {0, 255, 0})) << "flat sprite under the camera";
   EXPECT_TRUE(near(pixelAt(surface, 290, 30), {0, 0, 128})) << "sprite darkened by the colour-matrix filter";
   // The flat sprite is a trapezoid: its far edge is narrower than its near edge.
