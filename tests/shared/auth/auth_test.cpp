@@ -10,6 +10,7 @@
 #include "shared/outils/auth/Communaute.hpp"
 #include "shared/outils/auth/InfoJoueurPrincipal.hpp"
 #include "shared/outils/auth/OutilsAuthentification.hpp"
+#include "tests/shared/outils/reseau/module_enregistreur.hpp"
 
 namespace lks {
 namespace {
@@ -57,6 +58,21 @@ TEST(AutorisationJoueurZelk, RightsFromTheCodeList) {
     EXPECT_EQ(autorisation.estAdmin(), c.admin);
     EXPECT_EQ(autorisation.listeDroits(), c.droits);
   }
+}
+
+TEST(AutorisationJoueurZelk, LoginResultGrantsThePlayersRights) {
+  test::repartirDeZero();
+  platform::ScriptedNetwork reseau;
+  test::ModuleEnregistreur module{reseau};
+  MsgZelk resultat = MsgZelk::nv(26, 2);
+  resultat.e32(42).eChaine("Zoe").e32(0).e8(0).e32(42).eBool(false).e8(2).e8(10).e8(3).eBool(false).e16(200);
+  resultat.resetPosition();
+  const std::uint16_t code = resultat.l16();
+  module.protocole().receptionMessage(code, resultat);
+  EXPECT_TRUE(InfoJoueurPrincipal::autorisation.estAdmin());
+  EXPECT_TRUE(InfoJoueurPrincipal::autorisation.estArbitre());
+  EXPECT_FALSE(InfoJoueurPrincipal::autorisation.estModerateur());
+  InfoJoueurPrincipal::autorisation = {};
 }
 
 TEST(Communaute, TableInCreationOrderAndLookUpByCode) {
