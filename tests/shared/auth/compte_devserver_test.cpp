@@ -3,15 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/net/native/loopback_network.hpp"
-#include "platform/system/native/console_record.hpp"
 #include "platform/system/native/native_host_settings.hpp"
-#include "platform/system/native/native_http.hpp"
-#include "platform/system/native/virtual_clock.hpp"
-#include "shared/outils/ModuleZelk.hpp"
-#include "shared/outils/TradZelk.hpp"
 #include "shared/outils/auth/CryptUtil.hpp"
 #include "shared/outils/auth/InfoJoueurPrincipal.hpp"
 #include "tests/devserver/devserver_process.hpp"
+#include "tests/shared/outils/reseau/module_enregistreur.hpp"
 
 namespace lks {
 namespace {
@@ -65,11 +61,8 @@ class ClientCompte : public ModuleZelk {
 class CompteDevserverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    VirtualClock::reset();
-    platform::ConsoleRecord::clear();
-    platform::NativeHttp::reset();
+    test::repartirDeZero();
     platform::NativeHttp::useNetwork(true);
-    TradZelk::reinitialiser();
     TradZelk::defHoteWeb("http://127.0.0.1:" + std::to_string(serveur.httpPort()) + "/");
     platform::HostSettings reglages;
     reglages.salt = std::string(32, 'a') + std::string(32, '5');
