@@ -7,11 +7,14 @@
 #include "game/_lksTrek/ClavierTRK.hpp"
 #include "game/_lksTrek/ConfigTRK.hpp"
 #include "game/_lksTrek/MoteurPerformance.hpp"
+#include "game/_lksTrek/SourisSceneTRK.hpp"
 #include "game/_lksTrek/TailleScene.hpp"
 #include "game/_monde/MondeTRK.hpp"
 #include "game/gameplay/InterfaceCompetenceTRK.hpp"
 #include "game/interfaces/InterfaceChargementTRK.hpp"
 #include "game/interfaces/InterfaceDecoTRK.hpp"
+#include "game/interfaces/InterfaceLoginTRK.hpp"
+#include "game/interfaces/IntroTRK.hpp"
 #include "game/interfaces/InterfaceQueteTRK.hpp"
 #include "platform/dom/event.hpp"
 #include "platform/scene/gl_context.hpp"
@@ -22,6 +25,7 @@
 #include "platform/system/guard.hpp"
 #include "platform/system/host_settings.hpp"
 #include "platform/system/page.hpp"
+#include "shared/interface/AnimLogoZelkworks.hpp"
 #include "shared/interface/rovudaz/I_Element.hpp"
 #include "shared/interface/rovudaz/Rovudaz.hpp"
 #include "shared/outils/ErreurZelk.hpp"
@@ -149,6 +153,7 @@ void LKSTrek::creerRendu() {
   // The page's context is looked up through the document, so the canvas goes in first.
   dom::Node::body().append(canvas_);
   scene_ = std::make_unique<scene::Container>();
+  souris_ = std::make_unique<SourisSceneTRK>(canvas_, *scene_);
   contexte_ = scene::GlContext::create("#canvas");
   if (contexte_) {
     renderer_ = std::make_unique<scene::Renderer>(
@@ -206,10 +211,19 @@ void LKSTrek::lancement() {
   if (ConfigTRK::AFFICHER_CHAMP_LOGIN) {
     envoyer(ProtoMZelk::connexionJoueur("Souris", ""));
   } else {
-    MoteurSon::preparerCache("sounds/intro", ConfigTRK::RESSOURCE);
+    lancerIntro();
   }
 
   etapesTicker_.push_back(ticker_.add([this](double) { clavier_->updateGamepads(); }, scene::Ticker::kLow));
+}
+
+void LKSTrek::lancerIntro() {
+  MoteurSon::preparerCache(IntroTRK::MUSIQUE_INTRO, ConfigTRK::RESSOURCE);
+  scene_->addChild(std::make_unique<AnimLogoZelkworks>(ConfigTRK::RESSOURCE + "logo/", LARGEUR, HAUTEUR, [this] {
+    musiqueIntro = MoteurSon::jouerMusique(IntroTRK::MUSIQUE_INTRO, VOLUME_MUSIQUE_INTRO, false);
+    if (musiqueIntro) musiqueIntro->jouerEnBoucle().lecture();
+    if (scene_) scene_->addChild(std::make_unique<IntroTRK>([] { InterfaceLoginTRK::afficher(); }));
+  }));
 }
 
 void LKSTrek::suivreSouris(double x, double y) {
@@ -274,6 +288,8 @@ void LKSTrek::changerTailleFenetre(int largeur, int hauteur) {
   if (!renderer_) return;
   renderer_->resize(LARGEUR, HAUTEUR);
   if (mondeEnCours_) mondeEnCours_->redimentionnement(LARGEUR, HAUTEUR);
+  if (IntroTRK::instance) IntroTRK::instance->changerTaille(LARGEUR, HAUTEUR);
+  if (AnimLogoZelkworks::instance) AnimLogoZelkworks::instance->changerTaille(LARGEUR, HAUTEUR);
   if (clipDeck_) clipDeck_->majPosition();
 }
 
@@ -338,6 +354,7 @@ void LKSTrek::detruireRendu() {
   clipDeck_ = nullptr;
   coucheMonde_ = nullptr;
   coucheInterfacePixi_ = nullptr;
+  souris_.reset();
   scene_.reset();
   renderer_.reset();
   contexte_.reset();

@@ -30,6 +30,7 @@ class Texture;
 }  // namespace scene
 
 class ClavierTRK;
+class SourisSceneTRK;
 class ElementOuNoeud;
 class InterfaceCompetenceTRK;
 class MondeTRK;
@@ -70,6 +71,7 @@ class LKSTrek : public ModuleZelk {
   static inline std::map<int, InfoFX> indexFX;
   static inline std::map<int, std::string> indexSon;  // sound number → sound name
   static inline BibliothequeDemarrage bibliotheque;
+  static constexpr double VOLUME_MUSIQUE_INTRO = 0.7;
 
   // The page's `lancement`: the client is created once; later calls are ignored.
   static void lancementPage(const nlohmann::json& configuration,
@@ -136,12 +138,15 @@ class LKSTrek : public ModuleZelk {
   void chargerRessources();
   void suivreSouris(double x, double y);
   void detruireRendu();
+  // The publisher's logo, then the intro, then the login window.
+  void lancerIntro();
 
   std::unique_ptr<MoteurPerformance> performance_;
   std::unique_ptr<ClavierTRK> clavier_;
   std::unique_ptr<scene::GlContext> contexte_;
   std::unique_ptr<scene::Renderer> renderer_;
   std::unique_ptr<scene::Container> scene_;
+  std::unique_ptr<SourisSceneTRK> souris_;
   scene::Ticker ticker_;
 #ifdef __EMSCRIPTEN__
   std::unique_ptr<scene::AnimationFrames> images_;  // the page's animation frames drive the ticker
