@@ -1,6 +1,6 @@
-// The host that runs the page benchmark: its packaged pages draw the same moving sprites with our
-// renderer and with the peer renderer, and hand their figures to the `bench_report` command, which
-// prints them and ends the run.
+// The host that runs the page benchmark: its packaged page draws moving sprites with our renderer,
+// or at "/?pixi" the same scene with the peer renderer, and hands its figures to the `bench_report`
+// command, which prints them and ends the run.
 #include <gtk/gtk.h>
 
 #include <cstdio>

@@ -1,8 +1,8 @@
 // The page benchmark's frame-time search, shared by both sides. A frame is timed from the start of
 // the scene's update to the end of its drawing (a one-pixel read waits for the GL work), so both
-// renderers pay the same synchronisation. For each side it finds the largest sprite count whose
-// median frame stays within the 60 Hz budget, and reports it with the draw calls of such a frame
-// to the benchmark host as "name: value unit" lines.
+// renderers pay the same synchronisation. For each side it reports to the benchmark host, as
+// "name: value unit" lines, the median frame at 1000 sprites, the largest sprite count whose median
+// frame stays within each budget, and the draw calls of a 10 000-sprite frame.
 var lksFrameBench = (function () {
   'use strict';
   const kBudgetsMs = [1000 / 60, 100];  // a 60 Hz frame, and a 10 Hz one for software rasterisers
