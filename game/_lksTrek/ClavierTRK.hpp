@@ -15,6 +15,8 @@ class ClavierTRK {
   ClavierTRK& operator=(const ClavierTRK&) = delete;
 
   virtual void cliqueMonde(bool /*gauche*/, bool /*depuisMonde*/) {}
+  // The game's key map, once the player has logged in.
+  virtual void ajouterContexteJeu() {}
   // Once a displayed frame, at low priority.
   virtual void updateGamepads() {}
 };

@@ -10,11 +10,13 @@
 #include "game/_lksTrek/SourisSceneTRK.hpp"
 #include "game/_lksTrek/TailleScene.hpp"
 #include "game/_monde/MondeTRK.hpp"
+#include "game/_monde/_mobile/MobileTRK.hpp"
 #include "game/gameplay/InterfaceCompetenceTRK.hpp"
 #include "game/interfaces/InterfaceChargementTRK.hpp"
 #include "game/interfaces/InterfaceDecoTRK.hpp"
 #include "game/interfaces/InterfaceLoginTRK.hpp"
 #include "game/interfaces/IntroTRK.hpp"
+#include "game/interfaces/ModuleChargementDonneBinaire.hpp"
 #include "game/interfaces/InterfaceQueteTRK.hpp"
 #include "platform/dom/event.hpp"
 #include "platform/scene/gl_context.hpp"
@@ -25,13 +27,17 @@
 #include "platform/system/guard.hpp"
 #include "platform/system/host_settings.hpp"
 #include "platform/system/page.hpp"
+#include "shared/interface/hubbet/ChatZelk.hpp"
 #include "shared/interface/AnimLogoZelkworks.hpp"
 #include "shared/interface/rovudaz/I_Element.hpp"
+#include "shared/interface/rovudaz/MoteurScene.hpp"
 #include "shared/interface/rovudaz/Rovudaz.hpp"
 #include "shared/outils/ErreurZelk.hpp"
 #include "shared/outils/Mathematiques.hpp"
 #include "shared/outils/TradZelk.hpp"
+#include "shared/outils/auth/Communaute.hpp"
 #include "shared/outils/son/MoteurSon.hpp"
+#include "shared/outils/son/Son.hpp"
 
 #ifdef __EMSCRIPTEN__
 #include "platform/scene/web/animation_frames.hpp"
@@ -102,6 +108,8 @@ LKSTrek::LKSTrek(const nlohmann::json& configuration, platform::WebSocketFactory
     coucheInterface_.setStyle(propriete, valeur);
   }
   Rovudaz::activerSouris(coucheInterface_, false);
+  // The loading screen steps on the client's frame ticker.
+  MoteurScene::instance().ticker = &ticker_;
   InterfaceChargementTRK::afficher();
   InterfaceChargementTRK::defPeutFinirAuto(false);
   clavier_ = std::make_unique<ClavierTRK>();
@@ -122,6 +130,7 @@ LKSTrek::~LKSTrek() {
   for (auto& [noeud, id] : ecoutes_) noeud.unlisten(id);
   coucheInterface_.detach();
   InterfaceChargementTRK::fermer();
+  if (MoteurScene::instance().ticker == &ticker_) MoteurScene::instance().ticker = nullptr;
   if (instance == this) instance = nullptr;
 }
 
@@ -180,8 +189,9 @@ void LKSTrek::chargerRessources() {
 void LKSTrek::selectionLangue(const std::string& langue, const std::string&, std::function<void()> retour) {
   TradZelk::chargerFichierLangue(langue, "lkstrk", [this, retour = std::move(retour)] {
     if (retour) retour();
-    InterfaceChargementTRK::finChargement([this] { lancement(); });
+    InterfaceChargementTRK::ajouterModule(std::make_unique<ModuleChargementDonneBinaire>(protocole()));
     InterfaceChargementTRK::defPeutFinirAuto(true);
+    InterfaceChargementTRK::finChargement([this] { lancement(); });
   });
 }
 
@@ -330,8 +340,44 @@ void LKSTrek::authentification(const ResultatAuthentification& resultat) {
   id_ = resultat.identifiantJoueur;
   username_ = resultat.nom;
   setRPC(presence("In Loading Screen", username_));
+  if (musiqueIntro) std::exchange(musiqueIntro, nullptr)->stop(DUREE_FONDU_MUSIQUE_INTRO_MS);
   InterfaceChargementTRK::afficher();
+
+  creerChat(resultat);
   defClipDeck(std::make_unique<InterfaceCompetenceTRK>());
+  clavier_->ajouterContexteJeu();
+}
+
+void LKSTrek::creerChat(const ResultatAuthentification& resultat) {
+  const auto* communaute = Communaute::recupParCode(resultat.codeCommunaute, &Communaute::ANGLAIS_INT);
+  chat_ = std::make_unique<ChatZelk>(*this, CHAT_LARGEUR, CHAT_HAUTEUR, std::string(communaute->directionLangue()));
+  chat_->activerSelectionTexte(false);
+  chat_->defTailleMessageMax(resultat.longueurMaxMessage);
+  chat_->defCliqueNom([](const std::string& nom) { envoyer(ProtoMZelk::commande("profil " + nom)); });
+  chat_->ajouterCommande("mss", [](const std::vector<std::string>& mots) {
+    std::string texte;
+    for (std::size_t n = 0; n < mots.size(); ++n) texte += (n == 0 ? "" : " ") + mots[n];
+    envoyer(ProtoMZelk::messageChatStaff(1, texte));
+  });
+  chat_->ajouterCommande("son", [](const std::vector<std::string>&) { MoteurSon::sourdine(!MoteurSon::estEnSourdine()); });
+  // Taken by the client so that it never reaches the server.
+  chat_->ajouterCommande("a", [](const std::vector<std::string>&) {});
+  chat_->ajouterCommande("p", [this](const std::vector<std::string>&) {
+    const auto* joueur = MobileTRK::joueurPrincipal;
+    if (!joueur) return;
+    messageChat("Position : " + std::to_string(static_cast<long long>(joueur->positionServeur.x)) + ", " +
+                    std::to_string(static_cast<long long>(joueur->positionServeur.y)),
+                "-", std::nullopt);
+  });
+  ajouterInterface(*chat_);
+}
+
+void LKSTrek::messageChat(const std::string& message, const std::string& auteur,
+                          std::optional<std::uint8_t> communaute, int canal) {
+  if (!chat_) return;
+  auto texte = chat_->ajouterMessage(message, auteur, communaute);
+  if (canal == -1) texte.setStyle("color", COULEUR_CANAL_SYSTEME);
+  if (canal == 1) texte.setStyle("color", COULEUR_CANAL_1);
 }
 
 void LKSTrek::arreterTousLesSons() { MoteurSon::couperTousLesSons(); }

@@ -29,12 +29,14 @@ class Renderer;
 class Texture;
 }  // namespace scene
 
+class ChatZelk;
 class ClavierTRK;
 class SourisSceneTRK;
 class ElementOuNoeud;
 class InterfaceCompetenceTRK;
 class MondeTRK;
 class MoteurPerformance;
+class Son;
 
 // An effect of the start-up data: how to make a fresh copy of its clip, and how it may be laid out.
 struct InfoFX {
@@ -72,6 +74,12 @@ class LKSTrek : public ModuleZelk {
   static inline std::map<int, std::string> indexSon;  // sound number → sound name
   static inline BibliothequeDemarrage bibliotheque;
   static constexpr double VOLUME_MUSIQUE_INTRO = 0.7;
+  // Chat text colours by channel: system notices, and channel 1; players' chat keeps the default.
+  static constexpr const char* COULEUR_CANAL_SYSTEME = "#606060";
+  static constexpr const char* COULEUR_CANAL_1 = "#ED67EA";
+  static constexpr double DUREE_FONDU_MUSIQUE_INTRO_MS = 1000;
+  static constexpr const char* CHAT_LARGEUR = "400px";
+  static constexpr const char* CHAT_HAUTEUR = "300px";
 
   // The page's `lancement`: the client is created once; later calls are ignored.
   static void lancementPage(const nlohmann::json& configuration,
@@ -104,7 +112,10 @@ class LKSTrek : public ModuleZelk {
 
   // Hooks of the base protocol.
   void selectionLangue(const std::string& langue, const std::string& drapeau, std::function<void()> retour) override;
+  // After a successful login: presence, loading screen, chat window, skill bar, in-game keys.
   void authentification(const ResultatAuthentification& resultat) override;
+  void messageChat(const std::string& message, const std::string& auteur, std::optional<std::uint8_t> communaute,
+                   int canal = -1) override;
   void deconnexionSocket(bool pasDeConnexion, int code, const std::string& raison) override;
   void arreterTousLesSons() override;
 
@@ -117,12 +128,16 @@ class LKSTrek : public ModuleZelk {
   scene::Container* coucheInterfacePixi() { return coucheInterfacePixi_; }
   MondeTRK* mondeEnCours() { return mondeEnCours_; }
   InterfaceCompetenceTRK* clipDeck() { return clipDeck_; }
+  ChatZelk* chat() { return chat_.get(); }
   MoteurPerformance& performance() { return *performance_; }
   ClavierTRK& clavier() { return *clavier_; }
   double derniereBoucle() const { return derniereBoucle_; }
   std::int32_t id() const { return id_; }
   const std::string& username() const { return username_; }
   bool estLance() const { return lance_; }
+
+  // The intro music while it plays; faded out at login.
+  std::shared_ptr<Son> musiqueIntro;
 
   // Collaborators that are filled by their own messages; replaceable so that their order in the
   // frame can be observed.
@@ -140,6 +155,7 @@ class LKSTrek : public ModuleZelk {
   void detruireRendu();
   // The publisher's logo, then the intro, then the login window.
   void lancerIntro();
+  void creerChat(const ResultatAuthentification& resultat);
 
   std::unique_ptr<MoteurPerformance> performance_;
   std::unique_ptr<ClavierTRK> clavier_;
@@ -159,6 +175,7 @@ class LKSTrek : public ModuleZelk {
   MondeTRK* mondeEnCours_ = nullptr;
   InterfaceCompetenceTRK* clipDeck_ = nullptr;
   std::unique_ptr<ChargeurDemarrageTRK> chargeur_;
+  std::unique_ptr<ChatZelk> chat_;
   std::vector<std::pair<dom::Node, dom::ListenerId>> ecoutes_;
   double derniereBoucle_ = 0;
   bool lance_ = false;

@@ -3,102 +3,201 @@
 #include <string>
 #include <utility>
 
-#include "platform/system/clock.hpp"
+#include "game/_lksTrek/ConfigTRK.hpp"
+#include "platform/scene/ticker.hpp"
 #include "platform/system/guard.hpp"
+#include "shared/interface/rovudaz/MoteurScene.hpp"
+#include "shared/interface/rovudaz/Rovudaz.hpp"
 
 namespace lks {
 namespace {
 
 constexpr const char* kCouleurTrait = "#7BBD40";
+constexpr double kDureeImageMs = 16.6666;
+constexpr double kVitesseFondu = 0.1;
+constexpr double kAlphaRetrait = 0.01;
 
 dom::Node trait() {
   auto ligne = dom::Node::create("div");
   ligne.setStyle("width", "100%");
   ligne.setStyle("height", "2px");
+  ligne.setStyle("flex-shrink", "0");
   ligne.setStyle("background-color", kCouleurTrait);
   return ligne;
 }
 
 }  // namespace
 
-InterfaceChargementTRK& InterfaceChargementTRK::instance() {
-  static InterfaceChargementTRK ecran;
+std::unique_ptr<InterfaceChargementTRK>& InterfaceChargementTRK::unique() {
+  static std::unique_ptr<InterfaceChargementTRK> ecran;
   return ecran;
 }
 
-void InterfaceChargementTRK::afficher() {
-  auto& ecran = instance();
-  if (!ecran.ecran_) {
-    ecran.ecran_ = dom::Node::create("div");
-    for (const auto& [propriete, valeur] : {std::pair{"position", "absolute"}, {"left", "0"}, {"top", "0"},
-                                            {"width", "100%"}, {"height", "100%"}, {"z-index", "100"},
-                                            {"background-color", "#111111"}, {"display", "flex"},
-                                            {"flex-direction", "column"}, {"align-items", "center"},
-                                            {"justify-content", "center"}}) {
-      ecran.ecran_.setStyle(propriete, valeur);
-    }
-    ecran.texte_ = dom::Node::create("div");
-    ecran.texte_.setStyle("font-family", "police-nom, Verdana, sans-serif");
-    ecran.texte_.setStyle("color", kCouleurTrait);
-    ecran.texte_.setStyle("margin-top", "1em");
-    ecran.texte_.setStyle("height", "1em");
-    ecran.texteSecondaire_ = dom::Node::create("div");
-    ecran.texteSecondaire_.setStyle("font-size", "0.8em");
-    ecran.texteSecondaire_.setStyle("color", "#488fbd");
-    ecran.texteSecondaire_.setStyle("margin-top", "0.6em");
-    ecran.texteSecondaire_.setStyle("height", "0.8em");
-    ecran.ecran_.append(trait());
-    ecran.ecran_.append(trait());
-    ecran.ecran_.append(ecran.texte_);
-    ecran.ecran_.append(ecran.texteSecondaire_);
-  }
-  ecran.fermetureDemandee_ = false;
-  ecran.fonctionFin_ = nullptr;
-  ecran.texte_.setText("");
-  ecran.texteSecondaire_.setText("");
-  dom::Node::body().append(ecran.ecran_);
+InterfaceChargementTRK* InterfaceChargementTRK::instance() { return unique().get(); }
+
+InterfaceChargementTRK& InterfaceChargementTRK::creerSiBesoin() {
+  if (!unique()) unique().reset(new InterfaceChargementTRK);
+  return *unique();
 }
 
-bool InterfaceChargementTRK::estAffiche() {
-  const auto& ecran = instance().ecran_;
-  return ecran && ecran.parent();
+InterfaceChargementTRK::InterfaceChargementTRK() {
+  defCSS({{"position", "absolute"}, {"left", "0"}, {"top", "0"}, {"width", "100%"}, {"height", "100%"},
+          {"z-index", "100"}, {"background-color", "#111111"}, {"align-items", "center"}});
+
+  auto logo = dom::Node::create("img");
+  logo.setAttribute("src", ConfigTRK::RESSOURCE + "game_logo.png");
+  logo.setStyle("width", "100%");
+  logo.setStyle("max-width", "1127px");
+  texteChargement_ = dom::Node::create("div");
+  texteChargement_.setStyle("font-family", std::string(Rovudaz::POLICE_NOM) + ", Verdana, sans-serif");
+  texteChargement_.setStyle("color", kCouleurTrait);
+  texteChargement_.setStyle("margin-top", "1em");
+  texteChargement_.setStyle("height", "1em");
+  texteChargementSecondaire_ = dom::Node::create("div");
+  texteChargementSecondaire_.setStyle("font-size", "0.8em");
+  texteChargementSecondaire_.setStyle("color", "#488fbd");
+  texteChargementSecondaire_.setStyle("margin-top", "0.6em");
+  texteChargementSecondaire_.setStyle("height", "0.8em");
+  for (const auto& enfant : {trait(), logo, trait(), texteChargement_, texteChargementSecondaire_}) {
+    elementHTML.append(enfant);
+  }
+
+  for (const char* pression : {"mousedown", "pointerdown"}) {
+    ecouter(elementHTML, pression, [this](dom::Event&) { clique(); });
+  }
+  ecouter(dom::Node::document(), "keydown", [this](dom::Event&) { clique(); });
 }
+
+InterfaceChargementTRK::~InterfaceChargementTRK() { arreterBoucle(); }
+
+void InterfaceChargementTRK::afficher() {
+  auto& ecran = creerSiBesoin();
+  dom::Node::body().append(ecran.elementHTML);
+  ecran.initialiser();
+}
+
+void InterfaceChargementTRK::initialiser() {
+  finAuto_ = true;
+  fermetureEnCours_ = false;
+  alphaFermeture_ = 1;
+  defCSS("opacity", "");
+  texteChargement_.setText("");
+  texteChargementSecondaire_.setText("");
+  activerClique(false);
+  derniereBoucle_ = platform::nowMs();
+  // The frame step starts on the next turn of the event loop, once, however often the screen is shown.
+  if (departBoucle_ || idBoucle_) return;
+  departBoucle_ = platform::setTimeout(0, [this] {
+    departBoucle_.reset();
+    ticker_ = MoteurScene::instance().ticker;
+    if (ticker_ && estAffiche()) {
+      idBoucle_ = ticker_->add([this](double) { platform::guarded("écran de chargement", [this] { boucle(); }); });
+    }
+  });
+}
+
+void InterfaceChargementTRK::ajouterModule(std::unique_ptr<ModuleChargementTRK> module) {
+  auto& ecran = creerSiBesoin();
+  if (!estAffiche()) afficher();
+  if (!module->finAuto) ecran.finAuto_ = false;
+  ecran.listeModule_.push_back(std::move(module));
+  if (!ecran.moduleEnCours_) ecran.demarrerModule();
+}
+
+void InterfaceChargementTRK::demarrerModule() {
+  moduleEnCours_ = listeModule_.front().get();
+  texteChargement_.setText("");
+  texteChargementSecondaire_.setText("");
+  moduleEnCours_->depart();
+}
+
+bool InterfaceChargementTRK::estAffiche() { return instance() && instance()->elementHTML.parent(); }
 
 void InterfaceChargementTRK::fermer() {
-  if (instance().ecran_) instance().ecran_.detach();
+  if (!instance()) return;
+  instance()->retirer();
+  instance()->arreterBoucle();
 }
 
 void InterfaceChargementTRK::defTexte(std::string_view texte) {
-  if (instance().texte_) instance().texte_.setText("⚙️ " + std::string(texte));
+  if (instance()) instance()->texteChargement_.setText("⚙️ " + std::string(texte));
 }
 
 void InterfaceChargementTRK::defTexteSecondaire(std::string_view texte) {
-  if (instance().texteSecondaire_) instance().texteSecondaire_.setText(texte);
+  if (instance()) instance()->texteChargementSecondaire_.setText(texte);
 }
 
-void InterfaceChargementTRK::defPeutFinirAuto(bool oui) {
-  instance().peutFinirAuto_ = oui;
-  instance().verifierFin();
-}
+void InterfaceChargementTRK::defPeutFinirAuto(bool oui) { creerSiBesoin().peutFinirAuto_ = oui; }
 
 void InterfaceChargementTRK::finChargement(std::function<void()> continuation) {
-  instance().fonctionFin_ = std::move(continuation);
-  instance().verifierFin();
+  auto& ecran = creerSiBesoin();
+  if (!continuation) {
+    fermer();
+    return;
+  }
+  ecran.fonctionFin_ = std::move(continuation);
+  ecran.activerClique(true);
 }
 
-void InterfaceChargementTRK::verifierFin() {
-  if (!peutFinirAuto_ || fermetureDemandee_ || !estAffiche()) return;
-  fermetureDemandee_ = true;
-  // Closes on the next turn of the event loop, as the screen's frame step would.
-  platform::setTimeout(0, [this] {
-    platform::guarded("fin du chargement", [this] {
-      // Closed meanwhile by someone else (the end of the connection, the end of the client): the
-      // continuation belongs to what is gone.
-      if (!estAffiche()) return;
+void InterfaceChargementTRK::reinitialiser() { unique().reset(); }
+
+void InterfaceChargementTRK::boucle() {
+  if (!estAffiche()) {
+    arreterBoucle();
+    return;
+  }
+  const double maintenant = platform::nowMs();
+  const double delta = (maintenant - derniereBoucle_) / kDureeImageMs;
+  derniereBoucle_ = maintenant;
+
+  if (!listeModule_.empty()) {
+    if (!moduleEnCours_) demarrerModule();
+    moduleEnCours_->boucle(maintenant);
+    if (moduleEnCours_->estTermine) {
+      auto termine = std::move(listeModule_.front());
+      listeModule_.pop_front();
+      moduleEnCours_ = nullptr;
+      termine->fin();
+      if (listeModule_.empty() && !finAuto_) defTexte(TEXTE_CLIQUER);
+    }
+  } else if (finAuto_ && peutFinirAuto_) {
+    fermeture();
+  }
+
+  if (fermetureEnCours_) {
+    alphaFermeture_ -= alphaFermeture_ * kVitesseFondu * delta;
+    if (alphaFermeture_ <= kAlphaRetrait) {
       fermer();
-      if (auto fin = std::exchange(fonctionFin_, nullptr)) fin();
-    });
-  });
+    } else {
+      defCSS("opacity", std::to_string(alphaFermeture_));
+    }
+  }
+}
+
+void InterfaceChargementTRK::clique() {
+  if (cliqueActif_ && listeModule_.empty()) fermeture();
+}
+
+void InterfaceChargementTRK::fermeture() {
+  if (fermetureEnCours_) return;
+  texteChargement_.setText("");
+  texteChargementSecondaire_.setText("");
+  activerClique(false);
+  fermetureEnCours_ = true;
+  alphaFermeture_ = 1;
+  if (auto fin = std::exchange(fonctionFin_, nullptr)) fin();
+}
+
+void InterfaceChargementTRK::activerClique(bool oui) {
+  cliqueActif_ = oui;
+  defCSS("cursor", oui ? "pointer" : "");
+}
+
+void InterfaceChargementTRK::arreterBoucle() {
+  if (departBoucle_) platform::clearTimer(*std::exchange(departBoucle_, std::nullopt));
+  if (idBoucle_ && ticker_) ticker_->remove(*idBoucle_);
+  idBoucle_.reset();
+  ticker_ = nullptr;
 }
 
 }  // namespace lks

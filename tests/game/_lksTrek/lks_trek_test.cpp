@@ -12,10 +12,12 @@
 #include "game/_lksTrek/LKSTrek.hpp"
 #include "game/_lksTrek/MoteurPerformance.hpp"
 #include "game/_monde/MondeTRK.hpp"
+#include "game/_monde/_mobile/MobileTRK.hpp"
 #include "game/gameplay/InterfaceCompetenceTRK.hpp"
 #include "game/interfaces/InterfaceChargementTRK.hpp"
 #include "game/interfaces/InterfaceDecoTRK.hpp"
 #include "game/interfaces/InterfaceQueteTRK.hpp"
+#include "platform/audio/native/recording_audio.hpp"
 #include "platform/dom/event.hpp"
 #include "platform/dom/native/native_document.hpp"
 #include "platform/net/native/recorded_host_bridge.hpp"
@@ -25,9 +27,12 @@
 #include "platform/system/native/native_http.hpp"
 #include "platform/system/native/native_page.hpp"
 #include "platform/system/native/virtual_clock.hpp"
+#include "shared/interface/hubbet/ChatZelk.hpp"
 #include "shared/outils/ErreurZelk.hpp"
 #include "shared/outils/TradZelk.hpp"
+#include "shared/outils/auth/Communaute.hpp"
 #include "shared/outils/son/MoteurSon.hpp"
+#include "tests/shared/outils/reseau/module_enregistreur.hpp"
 
 namespace lks {
 namespace {
@@ -98,14 +103,24 @@ class LKSTrekTest : public ::testing::Test {
       NativeHttp::serve(kRessources + entree.chemin, reponse("contenu " + entree.nom));
     }
   }
-  // Boots as far as the loading screen's end: resources, connection, language chosen.
+  // Boots as far as the loading screen's end: resources, connection, language chosen, binary data.
   LKSTrek& lancerJusquAuJeu() {
     servirRessources();
     auto& jeu = lancer();
     VirtualClock::runDue();
     jeu.selectionLangue("en", "", nullptr);
     VirtualClock::runDue();
+    finirChargement(jeu);
     return jeu;
+  }
+  // One display frame.
+  static void image(LKSTrek& jeu) {
+    VirtualClock::advance(16);
+    jeu.ticker().update(platform::nowMs());
+  }
+  // Frames until the loading screen's continuation has launched the game.
+  static void finirChargement(LKSTrek& jeu) {
+    for (int n = 0; n < 10 && !jeu.estLance(); ++n) image(jeu);
   }
   std::string texteChargement() const {
     for (const auto& noeud : dom::NativeDocument::findAll(dom::Node::body(), [](const dom::Node& n) {
@@ -289,10 +304,12 @@ TEST_F(LKSTrekTest, LancementRunsOnceWhenTheLoadingScreenEnds) {
   auto& jeu = lancer();
   VirtualClock::runDue();
   jeu.selectionLangue("en", "", nullptr);
-  EXPECT_FALSE(jeu.estLance()) << "the loading screen closes on the next turn of the event loop";
   VirtualClock::runDue();
+  EXPECT_FALSE(jeu.estLance()) << "the loading screen ends on its frame step, once the binary data has come";
+  EXPECT_EQ(NativeHttp::requests().back(), std::string(kRessources) + "data.bin?v1.2.1");
+  finirChargement(jeu);
   EXPECT_TRUE(jeu.estLance());
-  EXPECT_FALSE(InterfaceChargementTRK::estAffiche());
+  EXPECT_TRUE(InterfaceChargementTRK::instance()->fermetureEnCours());
   ASSERT_NE(jeu.mondeEnCours(), nullptr);
   EXPECT_EQ(jeu.coucheMonde()->childAt(0).name, "monde");
   EXPECT_EQ(jeu.scene()->childIndex(*jeu.coucheMonde()), 0u);
@@ -326,6 +343,7 @@ TEST_F(LKSTrekTest, GuestLoginWhenTheLoginFieldIsOn) {
   const auto envoyesAvant = reseau_.last().sent().size();
   jeu.selectionLangue("en", "", nullptr);
   VirtualClock::runDue();
+  finirChargement(jeu);
   ASSERT_EQ(reseau_.last().sent().size(), envoyesAvant + 1);
   const auto& login = reseau_.last().sent().back();
   const std::string octets(login.begin(), login.end());
@@ -396,6 +414,108 @@ TEST_F(LKSTrekTest, EndOfConnectionEmptiesThePageAndLeavesTheNotice) {
     LKSTrek::arreter();
     MoteurSon::reinitialiser();
   }
+}
+
+
+ResultatAuthentification resultatLogin(std::uint8_t communaute = 0) {
+  ResultatAuthentification resultat;
+  resultat.identifiantJoueur = 42;
+  resultat.nom = "Zoe";
+  resultat.codeCommunaute = communaute;
+  resultat.longueurMaxMessage = 120;
+  return resultat;
+}
+
+TEST_F(LKSTrekTest, AfterLoginTheLoadingScreenChatAndSkillBarAppear) {
+  auto& jeu = lancerJusquAuJeu();
+  audio::RecordingAudio::reset();
+  jeu.musiqueIntro = MoteurSon::jouerMusique("sounds/intro", 0.7);
+  RecordedHostBridge::reset();
+  jeu.authentification(resultatLogin(Communaute::ARABE.code));
+
+  EXPECT_EQ(jeu.id(), 42);
+  EXPECT_EQ(jeu.username(), "Zoe");
+  ASSERT_EQ(RecordedHostBridge::calls().size(), 1u);
+  EXPECT_EQ(RecordedHostBridge::calls()[0].args["details"], "In Loading Screen");
+  EXPECT_EQ(RecordedHostBridge::calls()[0].args["smallText"], "Zoe");
+  const auto fondus = audio::RecordingAudio::decisionsOf("fade");
+  ASSERT_EQ(fondus.size(), 1u);
+  EXPECT_DOUBLE_EQ(fondus[0].values.back(), 1000);
+  EXPECT_EQ(jeu.musiqueIntro, nullptr);
+  EXPECT_TRUE(InterfaceChargementTRK::estAffiche());
+  EXPECT_NE(jeu.clipDeck(), nullptr);
+
+  ASSERT_NE(jeu.chat(), nullptr);
+  const auto& chat = *jeu.chat();
+  EXPECT_EQ(chat.elementHTML.parent(), jeu.coucheInterface());
+  EXPECT_EQ(chat.elementHTML.style("width"), "400px");
+  EXPECT_EQ(chat.elementHTML.style("height"), "300px");
+  EXPECT_EQ(chat.direction(), "rtl") << "the community's writing direction";
+  EXPECT_EQ(chat.champEntree.champ.attribute("maxlength"), "120");
+  EXPECT_EQ(chat.conteneurMessage.elementHTML.style("user-select"), "none");
+}
+
+TEST_F(LKSTrekTest, ChatLinesAreColouredByChannel) {
+  auto& jeu = lancerJusquAuJeu();
+  jeu.messageChat("avant le login", "Zoe", std::nullopt, 0);  // no window yet: nothing to show it in
+  jeu.authentification(resultatLogin());
+  struct Cas {
+    int canal;
+    const char* couleur;
+  };
+  for (const Cas& cas : {Cas{-1, "#606060"}, Cas{0, ""}, Cas{1, "#ED67EA"}, Cas{2, ""}}) {
+    SCOPED_TRACE(cas.canal);
+    jeu.messageChat("ligne", "Zoe", 0, cas.canal);
+    const auto ligne = jeu.chat()->conteneurMessage.elementHTML.children().back();
+    EXPECT_EQ(ligne.children().back().style("color"), cas.couleur);
+  }
+  EXPECT_EQ(jeu.chat()->conteneurMessage.elementHTML.children().size(), 4u);
+}
+
+TEST_F(LKSTrekTest, GameChatCommandsAndNameClicks) {
+  auto& jeu = lancerJusquAuJeu();
+  reseau_.last().open();
+  jeu.authentification(resultatLogin());
+  auto& chat = *jeu.chat();
+  auto taper = [&](const std::string& ligne) {
+    VirtualClock::advance(1000);
+    chat.champEntree.defTexte(ligne);
+    chat.envoyerMessage();
+  };
+  auto dernierEnvoi = [&] {
+    const auto trame = test::lireTrameClient(reseau_.last().sent().back());
+    return std::vector<std::uint8_t>(trame.corps.begin(), trame.corps.end());
+  };
+  auto octets = [](const MsgZelk& m) { return std::vector<std::uint8_t>(m.octets().begin(), m.octets().end()); };
+  auto derniereLigne = [&] { return chat.conteneurMessage.elementHTML.children().back(); };
+
+  taper("/mss hello  world");
+  EXPECT_EQ(dernierEnvoi(), octets(ProtoMZelk::messageChatStaff(1, "hello  world")));
+
+  const auto envoyes = reseau_.last().sent().size();
+  const bool sourdine = MoteurSon::estEnSourdine();
+  taper("/son");
+  EXPECT_EQ(MoteurSon::estEnSourdine(), !sourdine);
+  taper("/SON");
+  EXPECT_EQ(MoteurSon::estEnSourdine(), sourdine);
+  taper("/a b");
+  taper("/p");
+  EXPECT_TRUE(chat.conteneurMessage.elementHTML.children().empty()) << "no position without the player's mobile";
+  EXPECT_EQ(reseau_.last().sent().size(), envoyes) << "local commands send nothing";
+
+  MobileTRK joueur;
+  MobileTRK::joueurPrincipal = &joueur;
+  joueur.positionServeur = {12.9F, -3.7F};
+  taper("/P");
+  const auto ligne = derniereLigne().children();
+  ASSERT_EQ(ligne.size(), 2u);
+  EXPECT_EQ(ligne[0].text(), "[-]");
+  EXPECT_EQ(ligne[1].text(), "Position : 12, -3");
+  EXPECT_EQ(ligne[1].style("color"), "#606060");
+
+  jeu.messageChat("salut", "Ana#77", 0, 0);
+  dom::NativeDocument::click(derniereLigne().children()[0]);
+  EXPECT_EQ(dernierEnvoi(), octets(ProtoMZelk::commande("profil Ana#77")));
 }
 
 }  // namespace
