@@ -1,0 +1,85 @@
+// The start-up sequence a player sees in the real host against the devserver: the publisher's logo, the
+// intro with its characters landed and the game's logo floating, then a click and the login window.
+// Each stage is recognised by its colours in the window's picture, and kept as an artefact.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "devserver_host_test.hpp"
+#include "webdriver_session.hpp"
+
+namespace fs = std::filesystem;
+
+namespace lks::test {
+namespace {
+
+constexpr std::uint32_t kOrLogo = 0xE8C15A;    // the publisher's letters and wheel
+constexpr std::uint32_t kVertTrek = 0xD4F98E;  // "TREK" on the game's logo
+
+// Pixels of the picture within a few steps of `couleur` on every channel.
+int compter(const fs::path& image, std::uint32_t couleur) {
+  cairo_surface_t* surface = cairo_image_surface_create_from_png(image.c_str());
+  EXPECT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS) << image;
+  int total = 0;
+  const auto* donnees = cairo_image_surface_get_data(surface);
+  const int pas = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < cairo_image_surface_get_height(surface); ++y) {
+    const auto* ligne = reinterpret_cast<const std::uint32_t*>(donnees + y * pas);
+    for (int x = 0; x < cairo_image_surface_get_width(surface); ++x) {
+      bool proche = true;
+      for (const int decalage : {0, 8, 16}) {
+        proche = proche && std::abs(static_cast<int>((ligne[x] >> decalage) & 0xFF) -
+                                    static_cast<int>((couleur >> decalage) & 0xFF)) <= 6;
+      }
+      total += proche;
+    }
+  }
+  cairo_surface_destroy(surface);
+  return total;
+}
+
+class IntroTest : public DevserverHostTest {
+ protected:
+  // Photographs the window until at least `minimum` pixels show `couleur`; the last picture stays in
+  // the artefacts under `nom`.
+  static bool attendreCouleur(WebDriverSession& session, const std::string& nom, std::uint32_t couleur, int minimum,
+                              std::chrono::seconds delai) {
+    const auto fichier = fs::path(LKS_ARTIFACTS) / nom;
+    const auto fin = std::chrono::steady_clock::now() + delai;
+    while (std::chrono::steady_clock::now() < fin) {
+      session.capture(fichier);
+      if (compter(fichier, couleur) >= minimum) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    return false;
+  }
+};
+
+TEST_F(IntroTest, LogoThenIntroThenAClickOpensTheLoginWindow) {
+  WebDriverProcess pilote(env_);
+  WebDriverSession session(pilote, LKS_HOST, {"--automation"});
+
+  ASSERT_TRUE(attendreCouleur(session, "intro-1-logo.png", kOrLogo, 2000, std::chrono::seconds(60)))
+      << "the publisher's logo never showed";
+  // The logo ends by itself; the intro's characters land and the game's logo falls after 4 s.
+  ASSERT_TRUE(attendreCouleur(session, "intro-2-scene.png", kVertTrek, 1500, std::chrono::seconds(30)))
+      << "the intro's logo never landed";
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  session.capture(fs::path(LKS_ARTIFACTS) / "intro-2-scene.png");
+  EXPECT_FALSE(session.script("return document.querySelector(\"input[type='password']\") !== null;").get<bool>())
+      << "the login window is there before the intro ends";
+
+  session.cliquer(session.attendreElement("canvas"));
+  session.attendreElement("input[type='password']");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1600));  // the intro's fade and the window's
+  session.capture(fs::path(LKS_ARTIFACTS) / "intro-3-login.png");
+}
+
+}  // namespace
+}  // namespace lks::test
