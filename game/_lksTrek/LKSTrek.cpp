@@ -128,6 +128,7 @@ LKSTrek::LKSTrek(const nlohmann::json& configuration, platform::WebSocketFactory
 LKSTrek::~LKSTrek() {
   detruireRendu();
   for (auto& [noeud, id] : ecoutes_) noeud.unlisten(id);
+  InterfaceLoginTRK::detruire();
   coucheInterface_.detach();
   InterfaceChargementTRK::fermer();
   if (MoteurScene::instance().ticker == &ticker_) MoteurScene::instance().ticker = nullptr;
@@ -135,7 +136,10 @@ LKSTrek::~LKSTrek() {
 }
 
 void LKSTrek::lireRequetePage() {
-  if (platform::pageQuery("login") == "0") ConfigTRK::AFFICHER_CHAMP_LOGIN = false;
+  // "1" as well, so that a guest can log in at once without a build of its own.
+  if (const auto login = platform::pageQuery("login"); login == "0" || login == "1") {
+    ConfigTRK::AFFICHER_CHAMP_LOGIN = login == "1";
+  }
   if (const auto debug = platform::pageQuery("debug"); debug && !debug->empty()) DEBUG = true;
   if (const auto vol = platform::pageQuery("vol")) {
     // Read as the page reads a number; a text that is none leaves the volume alone.
@@ -345,6 +349,8 @@ void LKSTrek::authentification(const ResultatAuthentification& resultat) {
 
   creerChat(resultat);
   defClipDeck(std::make_unique<InterfaceCompetenceTRK>());
+  InterfaceLoginTRK::enregistrerLoginUtilise();
+  InterfaceLoginTRK::afficher(false);
   clavier_->ajouterContexteJeu();
 }
 
@@ -380,6 +386,29 @@ void LKSTrek::messageChat(const std::string& message, const std::string& auteur,
   if (canal == 1) texte.setStyle("color", COULEUR_CANAL_1);
 }
 
+void LKSTrek::connexionServeur(const std::string&, const std::string&, const std::string&, std::int32_t nombreJoueurs) {
+  defNombreJoueurs(nombreJoueurs);
+  InterfaceLoginTRK::majNbJoueur(nombreJoueurs);
+}
+
+void LKSTrek::echecAuthentification(std::uint8_t erreur, const std::string& suggestionPseudo,
+                                    const std::string& cookie2FA) {
+  InterfaceLoginTRK::echecAuthentification(erreur, suggestionPseudo, cookie2FA);
+}
+
+void LKSTrek::afficherInterfaceCreationCompte(const ImageZelk& captcha) {
+  InterfaceLoginTRK::afficherConteneurCreationCompte(captcha);
+}
+
+void LKSTrek::afficherInterfaceSelectionLangue(const std::vector<LangueProposee>& langues,
+                                               const std::string& langueActive, const std::string& paysActif) {
+  InterfaceLoginTRK::afficherConteneurSelectionLangue(langues, langueActive, paysActif);
+}
+
+void LKSTrek::actualiserDrapeauSelectionLangue(const std::string& langue) {
+  InterfaceLoginTRK::actualiserDrapeauSelectionLangue(langue);
+}
+
 void LKSTrek::arreterTousLesSons() { MoteurSon::couperTousLesSons(); }
 
 void LKSTrek::deconnexionSocket(bool pasDeConnexion, int, const std::string& raison) {
@@ -387,6 +416,7 @@ void LKSTrek::deconnexionSocket(bool pasDeConnexion, int, const std::string& rai
   detruireRendu();
   chargeur_.reset();
   dom::Node::body().removeChildren();
+  InterfaceLoginTRK::detruire();
   InterfaceDecoTRK::afficher(pasDeConnexion, raison);
 }
 

@@ -112,6 +112,15 @@ class LKSTrek : public ModuleZelk {
 
   // Hooks of the base protocol.
   void selectionLangue(const std::string& langue, const std::string& drapeau, std::function<void()> retour) override;
+  void connexionServeur(const std::string& langue, const std::string& drapeau, const std::string& pays,
+                        std::int32_t nombreJoueurs) override;
+  // These forward to the login window.
+  void echecAuthentification(std::uint8_t erreur, const std::string& suggestionPseudo,
+                             const std::string& cookie2FA) override;
+  void afficherInterfaceCreationCompte(const ImageZelk& captcha) override;
+  void afficherInterfaceSelectionLangue(const std::vector<LangueProposee>& langues, const std::string& langueActive,
+                                        const std::string& paysActif) override;
+  void actualiserDrapeauSelectionLangue(const std::string& langue) override;
   // After a successful login: presence, loading screen, chat window, skill bar, in-game keys.
   void authentification(const ResultatAuthentification& resultat) override;
   void messageChat(const std::string& message, const std::string& auteur, std::optional<std::uint8_t> communaute,
