@@ -11,7 +11,9 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "run: no display; on a machine without a screen use: xvfb-run -a make run" >&2
 fi
 
-devserver_args=(--game-port "$game_port" --http-port "$http_port")
+# Accounts created in the game window are kept between runs, beside the build.
+devserver_args=(--game-port "$game_port" --http-port "$http_port"
+  --accounts "${LKS_DEV_ACCOUNTS:-${BUILD_DIR:-build}/devserver-accounts.txt}")
 # LKS_DEV_LOG=FILE keeps the devserver's log of every message, to see what the client sent.
 [[ -n "${LKS_DEV_LOG:-}" ]] && devserver_args+=(--log "$LKS_DEV_LOG")
 "$bin/lks-devserver" "${devserver_args[@]}" &
