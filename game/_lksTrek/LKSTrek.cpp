@@ -130,7 +130,8 @@ LKSTrek::~LKSTrek() {
   for (auto& [noeud, id] : ecoutes_) noeud.unlisten(id);
   InterfaceLoginTRK::detruire();
   coucheInterface_.detach();
-  InterfaceChargementTRK::fermer();
+  // Its steps hold this client's dispatcher.
+  InterfaceChargementTRK::detruire();
   if (MoteurScene::instance().ticker == &ticker_) MoteurScene::instance().ticker = nullptr;
   if (instance == this) instance = nullptr;
 }

@@ -139,7 +139,7 @@ void InterfaceChargementTRK::finChargement(std::function<void()> continuation) {
   ecran.activerClique(true);
 }
 
-void InterfaceChargementTRK::reinitialiser() { unique().reset(); }
+void InterfaceChargementTRK::detruire() { unique().reset(); }
 
 void InterfaceChargementTRK::boucle() {
   if (!estAffiche()) {

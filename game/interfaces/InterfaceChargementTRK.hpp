@@ -52,8 +52,8 @@ class InterfaceChargementTRK : public I_Conteneur {
   // With a continuation, the screen also closes on a click or a key once its queue is empty, and
   // calls it once; without one, it is removed at once.
   static void finChargement(std::function<void()> continuation);
-  // Forgets the screen and its queue: a fresh start for tests and tools.
-  static void reinitialiser();
+  // Ends the screen and its queue with the client whose steps they are.
+  static void detruire();
 
   bool fermetureEnCours() const { return fermetureEnCours_; }
   double alphaFermeture() const { return alphaFermeture_; }

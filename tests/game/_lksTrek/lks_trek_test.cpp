@@ -16,6 +16,7 @@
 #include "game/gameplay/InterfaceCompetenceTRK.hpp"
 #include "game/interfaces/InterfaceChargementTRK.hpp"
 #include "game/interfaces/InterfaceDecoTRK.hpp"
+#include "game/interfaces/ModuleChargementDonneBinaire.hpp"
 #include "game/interfaces/InterfaceQueteTRK.hpp"
 #include "platform/audio/native/recording_audio.hpp"
 #include "platform/dom/event.hpp"
@@ -324,6 +325,18 @@ TEST_F(LKSTrekTest, LancementRunsOnceWhenTheLoadingScreenEnds) {
   jeu.lancement();
   EXPECT_EQ(jeu.ticker().size(), etapes);
   EXPECT_EQ(jeu.mondeEnCours(), monde);
+}
+
+TEST_F(LKSTrekTest, TheLoadingScreenAndItsStepsEndWithTheClient) {
+  auto& jeu = lancer();
+  jeu.selectionLangue("en", "", nullptr);
+  VirtualClock::runDue();
+  ASSERT_NE(InterfaceChargementTRK::recupModule<ModuleChargementDonneBinaire>(), nullptr);
+  LKSTrek::arreter();
+  EXPECT_EQ(InterfaceChargementTRK::instance(), nullptr);
+
+  auto& suivant = lancerJusquAuJeu();
+  EXPECT_TRUE(suivant.estLance()) << "a new client's loading screen ends as the first one's would have";
 }
 
 TEST_F(LKSTrekTest, MouseIsTrackedInScenePixels) {

@@ -51,13 +51,13 @@ class InterfaceChargementTest : public ::testing::Test {
     dom::NativeDocument::reset();
     NativeHttp::reset();
     ConsoleRecord::clear();
-    InterfaceChargementTRK::reinitialiser();
+    InterfaceChargementTRK::detruire();
     MoteurScene::instance().ticker = &ticker;
     ConfigTRK::RESSOURCE = "http://127.0.0.1:8080/ressources/";
     ConfigTRK::VERSION = "1.2.1";
   }
   void TearDown() override {
-    InterfaceChargementTRK::reinitialiser();
+    InterfaceChargementTRK::detruire();
     MoteurScene::instance().ticker = nullptr;
     VirtualClock::reset();
   }
@@ -267,7 +267,7 @@ TEST_F(InterfaceChargementTest, AnAnswerAfterTheScreenWasDroppedIsIgnored) {
   platform::ScriptedNetwork reseau;
   ModuleZelk module("lks-trek", "1.2.1", "127.0.0.1", 5555, reseau.factory());
   InterfaceChargementTRK::ajouterModule(std::make_unique<ModuleChargementDonneBinaire>(module.protocole()));
-  InterfaceChargementTRK::reinitialiser();
+  InterfaceChargementTRK::detruire();
   VirtualClock::runDue();
   EXPECT_EQ(InterfaceChargementTRK::instance(), nullptr);
 }
