@@ -7,6 +7,9 @@
 #include "game/_lksTrek/ClavierTRK.hpp"
 #include "game/_lksTrek/ConfigTRK.hpp"
 #include "game/_lksTrek/MoteurPerformance.hpp"
+#include "game/_lksTrek/OptionsTRK.hpp"
+#include "game/_lksTrek/ProtoTRK.hpp"
+#include "game/_lksTrek/Steamlark.hpp"
 #include "game/_lksTrek/SourisSceneTRK.hpp"
 #include "game/_lksTrek/TailleScene.hpp"
 #include "game/_monde/MondeTRK.hpp"
@@ -40,6 +43,8 @@
 #include "shared/outils/son/Son.hpp"
 
 #ifdef __EMSCRIPTEN__
+#include <emscripten/val.h>
+
 #include "platform/scene/web/animation_frames.hpp"
 #endif
 
@@ -61,6 +66,14 @@ PresenceZelk presence(const char* details, const std::string& smallText) {
   presence.largeText = "Larkspur Trek";
   presence.smallText = smallText;
   return presence;
+}
+
+// The start-up benchmark reads this mark in the page's performance timeline.
+void marquerPremiereImage() {
+#ifdef __EMSCRIPTEN__
+  emscripten::val::global("performance").call<void>("mark", std::string("lks-premiere-image"));
+  platform::logInfo("Première image affichée");
+#endif
 }
 
 // A number as the page's parseFloat reads the start of a text; nothing when it reads none.
@@ -99,6 +112,7 @@ LKSTrek::LKSTrek(const nlohmann::json& configuration, platform::WebSocketFactory
   Rovudaz::definirAdressesRessources(ConfigTRK::RESSOURCE, ConfigTRK::DATA_LKSTRK);
 
   lireRequetePage();
+  Steamlark::initialisation();
   ecouterPage();
 
   performance_ = std::make_unique<MoteurPerformance>();
@@ -122,6 +136,7 @@ LKSTrek::LKSTrek(const nlohmann::json& configuration, platform::WebSocketFactory
   InterfaceChargementTRK::defTexte("Loading ressources...");
   chargerRessources();
 
+  OptionsTRK::initialiser();
   setRPC(presence("In Login Screen", ""));
 }
 
@@ -152,6 +167,12 @@ void LKSTrek::ecouterPage() {
   auto fenetre = dom::Node::window();
   ecoutes_.emplace_back(fenetre, fenetre.listen("contextmenu", [](dom::Event& evenement) { evenement.preventDefault(); }));
   ecoutes_.emplace_back(fenetre, fenetre.listen("resize", [](dom::Event&) { redimensionnageFenetre(); }));
+  // Clicks in the world move or act for the player's own mobile, once the server has sent it.
+  ecoutes_.emplace_back(fenetre, fenetre.listen("mouseup", [this](dom::Event& evenement) {
+    if (!MobileTRK::joueurPrincipal || !clavier_) return;
+    if (evenement.button == 0) clavier_->cliqueMonde(true, false);
+    if (evenement.button == 2) clavier_->cliqueMonde(false, false);
+  }));
 }
 
 void LKSTrek::creerRendu() {
@@ -172,7 +193,12 @@ void LKSTrek::creerRendu() {
   if (contexte_) {
     renderer_ = std::make_unique<scene::Renderer>(
         *contexte_, scene::RendererOptions{.width = 640, .height = 480, .background = 0x222222, .roundPixels = true});
-    etapesTicker_.push_back(ticker_.add([this](double) { renderer_->render(*scene_); }, scene::Ticker::kUtility));
+    etapesTicker_.push_back(ticker_.add(
+        [this, premiere = true](double) mutable {
+          renderer_->render(*scene_);
+          if (std::exchange(premiere, false)) marquerPremiereImage();
+        },
+        scene::Ticker::kUtility));
   }
   const auto fenetre = platform::windowInnerSize();
   changerTailleFenetre(fenetre.width, fenetre.height);
@@ -187,6 +213,7 @@ void LKSTrek::chargerRessources() {
     bibliotheque = std::move(ressources);
     InterfaceChargementTRK::defTexte("Initializing binaries...");
     InterfaceChargementTRK::defTexte("Connecting servers...");
+    ProtoTRK::initialisation(protocole());
     connexion();
   });
 }
@@ -197,6 +224,7 @@ void LKSTrek::selectionLangue(const std::string& langue, const std::string&, std
     InterfaceChargementTRK::ajouterModule(std::make_unique<ModuleChargementDonneBinaire>(protocole()));
     InterfaceChargementTRK::defPeutFinirAuto(true);
     InterfaceChargementTRK::finChargement([this] { lancement(); });
+    if (Steamlark::steamActif()) Steamlark::initialisationReseau();
   });
 }
 
@@ -279,6 +307,8 @@ void LKSTrek::defClipDeck(std::unique_ptr<InterfaceCompetenceTRK> clipDeck) {
 }
 
 void LKSTrek::defPerformance(std::unique_ptr<MoteurPerformance> performance) { performance_ = std::move(performance); }
+
+void LKSTrek::defClavier(std::unique_ptr<ClavierTRK> clavier) { clavier_ = std::move(clavier); }
 
 void LKSTrek::redimensionnageFenetre() {
   if (!instance) return;

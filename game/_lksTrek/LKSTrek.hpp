@@ -151,6 +151,7 @@ class LKSTrek : public ModuleZelk {
   // Collaborators that are filled by their own messages; replaceable so that their order in the
   // frame can be observed.
   void defPerformance(std::unique_ptr<MoteurPerformance> performance);
+  void defClavier(std::unique_ptr<ClavierTRK> clavier);
   void defMonde(std::unique_ptr<MondeTRK> monde);
   void defClipDeck(std::unique_ptr<InterfaceCompetenceTRK> clipDeck);
 

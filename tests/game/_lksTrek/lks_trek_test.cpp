@@ -9,8 +9,11 @@
 
 #include "game/_lksTrek/ChargeurDemarrageTRK.hpp"
 #include "game/_lksTrek/ConfigTRK.hpp"
+#include "game/_lksTrek/ClavierTRK.hpp"
 #include "game/_lksTrek/LKSTrek.hpp"
 #include "game/_lksTrek/MoteurPerformance.hpp"
+#include "game/_lksTrek/ProtoTRK.hpp"
+#include "game/_lksTrek/Steamlark.hpp"
 #include "game/_monde/MondeTRK.hpp"
 #include "game/_monde/_mobile/MobileTRK.hpp"
 #include "game/gameplay/InterfaceCompetenceTRK.hpp"
@@ -24,10 +27,12 @@
 #include "platform/net/native/recorded_host_bridge.hpp"
 #include "platform/net/native/scripted_websocket.hpp"
 #include "platform/system/native/console_record.hpp"
+#include "platform/system/native/memory_storage.hpp"
 #include "platform/system/native/native_host_settings.hpp"
 #include "platform/system/native/native_http.hpp"
 #include "platform/system/native/native_page.hpp"
 #include "platform/system/native/virtual_clock.hpp"
+#include "platform/system/storage.hpp"
 #include "shared/interface/hubbet/ChatZelk.hpp"
 #include "shared/outils/ErreurZelk.hpp"
 #include "shared/outils/TradZelk.hpp"
@@ -79,6 +84,7 @@ class LKSTrekTest : public ::testing::Test {
     NativePage::setWindowSize({1600, 900});
     NativeHttp::reset();
     RecordedHostBridge::reset();
+    platform::MemoryStorage::clear();
     ConsoleRecord::clear();
     TradZelk::reinitialiser();
     MoteurSon::reinitialiser();
@@ -91,6 +97,7 @@ class LKSTrekTest : public ::testing::Test {
   }
   void TearDown() override {
     LKSTrek::arreter();
+    Steamlark::reinitialiser();
     VirtualClock::reset();
   }
 
@@ -529,6 +536,63 @@ TEST_F(LKSTrekTest, GameChatCommandsAndNameClicks) {
   jeu.messageChat("salut", "Ana#77", 0, 0);
   dom::NativeDocument::click(derniereLigne().children()[0]);
   EXPECT_EQ(dernierEnvoi(), octets(ProtoMZelk::commande("profil Ana#77")));
+}
+
+TEST_F(LKSTrekTest, GameHandlersAreRegisteredOnceTheResourcesAreInBeforeTheConnectionOpens) {
+  servirRessources();
+  auto& jeu = lancer();
+  EXPECT_FALSE(jeu.protocole().connait(ProtoTRK::C_AFFICHER_CONSOLE));
+  VirtualClock::runDue();
+  EXPECT_TRUE(jeu.protocole().connait(ProtoTRK::C_AFFICHER_CONSOLE));
+  EXPECT_EQ(reseau_.sockets().size(), 1u);
+}
+
+TEST_F(LKSTrekTest, StoredOptionsAreAppliedAtBootAfterThePageQuery) {
+  platform::storageSet("volume_global", "0.35");
+  platform::storageSet("effet_lumiere", "false");
+  NativePage::setQuery("vol=0.9");
+  auto& jeu = lancer();
+  EXPECT_DOUBLE_EQ(MoteurSon::volume(), 0.35);
+  EXPECT_FALSE(jeu.performance().recupActivationOptionShaderLumiere());
+  EXPECT_TRUE(jeu.performance().recupActivationOptionShaderEau());
+  EXPECT_FALSE(jeu.performance().optimisationAuto()) << "stored default: off";
+  EXPECT_EQ(platform::storageGet("volume_global"), "0.35");
+}
+
+TEST_F(LKSTrekTest, MouseReleasesReachTheKeyboardOnlyWhileThePlayersMobileExists) {
+  struct ClavierEspion : ClavierTRK {
+    std::vector<std::pair<bool, bool>> clics;
+    void cliqueMonde(bool gauche, bool depuisMonde) override { clics.emplace_back(gauche, depuisMonde); }
+  };
+  auto& jeu = lancer();
+  auto espion = std::make_unique<ClavierEspion>();
+  auto& clics = espion->clics;
+  jeu.defClavier(std::move(espion));
+  const auto relacher = [](int bouton) {
+    auto e = evenement("mouseup");
+    e.button = bouton;
+    dom::NativeDocument::dispatch(dom::Node::window(), e);
+  };
+  relacher(0);
+  EXPECT_TRUE(clics.empty()) << "no mobile of the player yet";
+  MobileTRK joueur;
+  MobileTRK::joueurPrincipal = &joueur;
+  for (const int bouton : {0, 1, 2}) relacher(bouton);
+  EXPECT_EQ(clics, (std::vector<std::pair<bool, bool>>{{true, false}, {false, false}}));
+}
+
+TEST_F(LKSTrekTest, WithSteamActiveTheSteamIdentityIsSentOnceTheLanguageIsLoaded) {
+  Steamlark::modeDebug = true;
+  servirRessources();
+  auto& jeu = lancer();
+  EXPECT_TRUE(Steamlark::initialisationOk()) << "started with the client";
+  VirtualClock::runDue();
+  reseau_.last().open();
+  jeu.selectionLangue("en", "", nullptr);
+  VirtualClock::runDue();
+  const auto& envois = reseau_.last().sent();
+  ASSERT_FALSE(envois.empty());
+  EXPECT_EQ(test::lireTrameClient(envois.back()).code, ProtoMZelk::fusionCode(26, 12));
 }
 
 }  // namespace
