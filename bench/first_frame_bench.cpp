@@ -1,0 +1,97 @@
+// Time from starting the host to the first frame the client draws, against a devserver on loopback,
+// and the size of the client's WebAssembly. The client marks its first drawn frame in the page's
+// performance timeline ("lks-premiere-image"); the host is started through a wrapper that writes the
+// wall clock just before it runs the host. Prints "name: value unit" lines like the other benchmarks.
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/devserver/devserver_process.hpp"
+#include "tests/e2e/webdriver_session.hpp"
+
+namespace fs = std::filesystem;
+using namespace lks::test;
+
+namespace {
+
+constexpr int kEssais = 5;
+
+// The page's wall-clock time of the first frame, in ms since the epoch; null until it is drawn.
+constexpr const char* kPremiereImage =
+    "const m = performance.getEntriesByName('lks-premiere-image');"
+    "return m.length ? Date.now() - performance.now() + m[0].startTime : null;";
+
+double mesurerUnDemarrage(const DevserverProcess& devserver, const fs::path& dossier) {
+  fs::remove_all(dossier);
+  fs::create_directories(dossier / "run");
+  fs::permissions(dossier / "run", fs::perms::owner_all);
+  const fs::path horodatage = dossier / "debut-hote";
+  const fs::path lanceur = dossier / "lancer-hote.sh";
+  {
+    std::ofstream script(lanceur);
+    script << "#!/bin/sh\ndate +%s%N > '" << horodatage.string() << "'\nexec '" << LKS_HOST << "' \"$@\"\n";
+  }
+  fs::permissions(lanceur, fs::perms::owner_all);
+
+  const std::string web = "http://127.0.0.1:" + std::to_string(devserver.httpPort()) + "/";
+  WebDriverProcess pilote({{"XDG_DATA_HOME", (dossier / "data").string()},
+                           {"XDG_CACHE_HOME", (dossier / "cache").string()},
+                           {"XDG_CONFIG_HOME", (dossier / "config").string()},
+                           {"XDG_RUNTIME_DIR", (dossier / "run").string()},
+                           {"LKS_SERVER", "127.0.0.1:" + std::to_string(devserver.gamePort())},
+                           {"LKS_WEB_HOST", web},
+                           {"LKS_IMAGE_HOST", web}});
+  WebDriverSession session(pilote, lanceur.string(), {"--automation"});
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < limite) {
+    const auto premiereImage = session.script(kPremiereImage);
+    if (premiereImage.is_number()) {
+      std::ifstream debut(horodatage);
+      long long nanosecondes = 0;
+      debut >> nanosecondes;
+      return premiereImage.get<double>() - static_cast<double>(nanosecondes) / 1e6;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  throw std::runtime_error("the client drew no frame within 60 s");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The host needs a display: a machine without one gets a virtual one.
+  if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+    std::vector<char*> commande{const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
+                                const_cast<char*>("-screen 0 1600x1000x24")};
+    commande.insert(commande.end(), argv, argv + argc);
+    commande.push_back(nullptr);
+    ::execvp("xvfb-run", commande.data());
+    std::perror("xvfb-run");
+    return 1;
+  }
+  try {
+    DevserverProcess devserver;
+    const fs::path dossier = fs::temp_directory_path() / ("lks-bench-premiere-image-" + std::to_string(::getpid()));
+    std::vector<double> durees;
+    for (int i = 0; i < kEssais; ++i) durees.push_back(mesurerUnDemarrage(devserver, dossier));
+    fs::remove_all(dossier);
+    std::sort(durees.begin(), durees.end());
+    std::printf("host_start_to_first_frame_median: %.0f ms\n", durees[durees.size() / 2]);
+    std::printf("host_start_to_first_frame_min: %.0f ms\n", durees.front());
+    if (fs::exists(LKS_CLIENT_WASM)) {
+      std::printf("client_wasm_size: %.1f KB\n", static_cast<double>(fs::file_size(LKS_CLIENT_WASM)) / 1024);
+    }
+    return 0;
+  } catch (const std::exception& erreur) {
+    std::fprintf(stderr, "bench_first_frame: %s\n", erreur.what());
+    return 1;
+  }
+}
