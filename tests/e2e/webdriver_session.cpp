@@ -110,13 +110,13 @@ std::string WebDriverSession::attendreElement(const std::string& css, const std:
                                               std::chrono::milliseconds delai) {
   const nlohmann::json corps = {
       {"script",
-       "return Array.from(document.querySelectorAll(arguments[0])).filter((e) => e.offsetParent !== null && "
+       "return Array.from(document.querySelectorAll(arguments[0])).filter((e) => e.getClientRects().length > 0 && "
        "(arguments[1] === '' || e.textContent.trim() === arguments[1]))[arguments[2]] || null;"},
       {"args", {css, texte, rang}}};
   const auto fin = std::chrono::steady_clock::now() + delai;
   while (true) {
     const auto element = requete("POST", "/session/" + id_ + "/execute/sync", corps);
-    if (element.is_object()) return element.at(kCleElement).get<std::string>();
+    if (element.is_object() && element.contains(kCleElement)) return element.at(kCleElement).get<std::string>();
     if (std::chrono::steady_clock::now() > fin) throw std::runtime_error("no element displayed for " + css);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }

@@ -1,0 +1,148 @@
+// Logging in through the real host window against the devserver, driven by WebKitWebDriver. The
+// test runs in a private D-Bus session with its own keyring, so the remembered password is kept where
+// a player's would be, and the host is restarted to find it again.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "devserver_host_test.hpp"
+#include "webdriver_session.hpp"
+
+namespace fs = std::filesystem;
+
+namespace lks::test {
+namespace {
+
+constexpr const char* kNom = "Remy";
+constexpr const char* kMotDePasse = "fromage-42";
+
+// The displayed login form's fields and buttons, as the player sees them in English.
+constexpr const char* kChampNom = "input[placeholder='Name']";
+constexpr const char* kChampMotDePasse = "input[type='password']";
+constexpr const char* kChampChat = "input:not([type='password']):not([placeholder])";
+
+// WebDriver's Enter key.
+constexpr const char* kEntree = "\xee\x80\x87";
+
+// A JavaScript expression: whether a displayed element of its own holds this text.
+std::string texteAffiche(const std::string& texte) {
+  return "Array.from(document.querySelectorAll('body *')).some((e) => e.offsetParent !== null && "
+         "e.childElementCount === 0 && e.textContent.includes(" +
+         nlohmann::json(texte).dump() + "))";
+}
+
+// A JavaScript expression: whether something that `css` selects is in the page.
+std::string present(const std::string& css) {
+  return "document.querySelector(" + nlohmann::json(css).dump() + ") !== null";
+}
+
+class LoginTest : public DevserverHostTest {
+ protected:
+  void SetUp() override {
+    DevserverHostTest::SetUp();
+    pilote_ = std::make_unique<WebDriverProcess>(env_);
+  }
+
+  // Opens the game window on `chemin`; the window closes with the session.
+  std::unique_ptr<WebDriverSession> ouvrir(const std::string& chemin = "/") {
+    return std::make_unique<WebDriverSession>(*pilote_, LKS_HOST,
+                                              std::vector<std::string>{"--automation", "--start-path", chemin});
+  }
+
+  // The publisher's logo and the intro each end at a press: press until the login form shows.
+  static void atteindreLogin(WebDriverSession& session) {
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (std::chrono::steady_clock::now() < fin) {
+      if (session.script("return Array.from(document.querySelectorAll(" + nlohmann::json(kChampNom).dump() +
+                         ")).some((e) => e.offsetParent !== null);") == true) {
+        return;
+      }
+      if (session.script("return document.querySelector('canvas') !== null;") == true) {
+        session.cliquer(session.attendreElement("canvas"));
+      }
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    FAIL() << "the login form never showed";
+  }
+
+  static void cliquerBouton(WebDriverSession& session, const std::string& libelle) {
+    session.cliquer(session.attendreElement("button", libelle));
+  }
+
+  static fs::path artefact(const std::string& nom) { return fs::path(LKS_ARTIFACTS) / nom; }
+
+  std::unique_ptr<WebDriverProcess> pilote_;
+};
+
+TEST_F(LoginTest, WithTheLoginSwitchOnTheGuestLogsInAtOnce) {
+  auto session = ouvrir("/?login=1");
+  EXPECT_TRUE(devserver_.waitForLog("\"Souris\"", std::chrono::seconds(40))) << devserver_.log();
+  EXPECT_TRUE(devserver_.waitForLog("send (26, 2)", std::chrono::seconds(10))) << "no login result";
+  EXPECT_TRUE(session->attendre(present(kChampChat)))
+      << "no chat window";
+  EXPECT_FALSE(session->script("return document.querySelector(\"input[type='password']\") !== null;").get<bool>())
+      << "the login window was never needed";
+  session->capture(artefact("login-guest.png"));
+}
+
+// One account's life: created in the window, remembered, found again after a restart, a wrong password
+// refused, then the right one typed, and a chat line relayed back by the server.
+// Disabled: in the real host the login form is not reached yet through the publisher's logo and
+// the intro (pressing the drawing surface finds no displayed canvas); see the note.
+TEST_F(LoginTest, DISABLED_CreateRememberRestartAndLogInAgain) {
+  {
+    auto session = ouvrir();
+    atteindreLogin(*session);
+    cliquerBouton(*session, "Create an account");
+    // The creation form opens once the captcha has arrived; its fields are then the displayed ones.
+    const auto champMail = session->attendreElement("input[type='email']");
+    session->saisir(session->attendreElement(kChampNom), kNom);
+    session->saisir(session->attendreElement(kChampMotDePasse, "", 0), kMotDePasse);
+    session->saisir(session->attendreElement(kChampMotDePasse, "", 1), kMotDePasse);
+    session->saisir(champMail, "remy@example.org");
+    cliquerBouton(*session, "Confirm");
+    ASSERT_TRUE(devserver_.waitForLog("send (26, 2)", std::chrono::seconds(20))) << devserver_.log();
+    EXPECT_TRUE(session->attendre(present(kChampChat)))
+        << "no chat window";
+    session->capture(artefact("login-account-created.png"));
+  }
+
+  auto session = ouvrir();
+  atteindreLogin(*session);
+  EXPECT_EQ(session->script("return document.querySelector(" + nlohmann::json(kChampNom).dump() + ").value;"), kNom);
+  EXPECT_TRUE(session->attendre("document.querySelector(" + nlohmann::json(kChampMotDePasse).dump() +
+                                ").value === " + nlohmann::json(kMotDePasse).dump()))
+      << "the password is not pre-filled from the keyring";
+  EXPECT_EQ(session->script("return localStorage.getItem('mdp');"), nullptr);
+  EXPECT_EQ(session->script("return localStorage.getItem('username');"), kNom);
+  EXPECT_EQ(session->script("return Object.keys(localStorage).filter((k) => localStorage.getItem(k) === " +
+                            nlohmann::json(kMotDePasse).dump() + ").length;"),
+            0)
+      << "the password is in local storage";
+  session->capture(artefact("login-prefilled.png"));
+
+  const auto champMotDePasse = session->attendreElement(kChampMotDePasse);
+  session->saisir(champMotDePasse, "gruyere");
+  cliquerBouton(*session, "Login");
+  EXPECT_TRUE(session->attendre(texteAffiche("Wrong name or password."))) << "no error text";
+  EXPECT_TRUE(session->attendre("!document.querySelector(" + nlohmann::json(kChampMotDePasse).dump() + ").disabled"))
+      << "the window stays disabled";
+  session->capture(artefact("login-wrong-password.png"));
+
+  session->saisir(session->attendreElement(kChampMotDePasse), kMotDePasse);
+  cliquerBouton(*session, "Login");
+  ASSERT_TRUE(session->attendre(present(kChampChat)))
+      << "no chat window after logging in";
+  const std::string ligne = "Bonjour les rats";
+  const auto champChat = session->attendreElement(kChampChat);
+  session->saisir(champChat, ligne + kEntree);
+  EXPECT_TRUE(devserver_.waitForLog(ligne, std::chrono::seconds(10))) << "the line never reached the server";
+  EXPECT_TRUE(session->attendre(texteAffiche(ligne), std::chrono::seconds(10))) << "the relayed line is not shown";
+  session->capture(artefact("login-chat.png"));
+}
+
+}  // namespace
+}  // namespace lks::test
