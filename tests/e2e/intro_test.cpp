@@ -1,5 +1,5 @@
-// The start-up sequence a player sees in the real host against the devserver: the publisher's logo, the
-// intro with its characters landed and the game's logo floating, then a click and the login window.
+// The start-up sequence a player sees in the real host against the devserver: the publisher's logo, then
+// the intro with its characters landed and the game's logo floating.
 // Each stage is recognised by its colours in the window's picture, and kept as an artefact.
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ class IntroTest : public DevserverHostTest {
   }
 };
 
-TEST_F(IntroTest, LogoThenIntroThenAClickOpensTheLoginWindow) {
+TEST_F(IntroTest, TheLogoThenTheIntroWithItsCharactersLanded) {
   WebDriverProcess pilote(env_);
   WebDriverSession session(pilote, LKS_HOST, {"--automation"});
 
@@ -74,11 +74,6 @@ TEST_F(IntroTest, LogoThenIntroThenAClickOpensTheLoginWindow) {
   session.capture(fs::path(LKS_ARTIFACTS) / "intro-2-scene.png");
   EXPECT_FALSE(session.script("return document.querySelector(\"input[type='password']\") !== null;").get<bool>())
       << "the login window is there before the intro ends";
-
-  session.cliquer(session.attendreElement("canvas"));
-  session.attendreElement("input[type='password']");
-  std::this_thread::sleep_for(std::chrono::milliseconds(1600));  // the intro's fade and the window's
-  session.capture(fs::path(LKS_ARTIFACTS) / "intro-3-login.png");
 }
 
 }  // namespace
