@@ -218,13 +218,16 @@ void LKSTrek::chargerRessources() {
   });
 }
 
-void LKSTrek::selectionLangue(const std::string& langue, const std::string&, std::function<void()> retour) {
-  TradZelk::chargerFichierLangue(langue, "lkstrk", [this, retour = std::move(retour)] {
-    if (retour) retour();
-    InterfaceChargementTRK::ajouterModule(std::make_unique<ModuleChargementDonneBinaire>(protocole()));
-    InterfaceChargementTRK::defPeutFinirAuto(true);
-    InterfaceChargementTRK::finChargement([this] { lancement(); });
-    if (Steamlark::steamActif()) Steamlark::initialisationReseau();
+void LKSTrek::selectionLangue(const std::string& langue, const std::string& drapeau, std::function<void()> retour) {
+  // The library's own texts (buttons, chat) come first, then the game's.
+  ModuleZelk::selectionLangue(langue, drapeau, [this, langue, retour = std::move(retour)]() mutable {
+    TradZelk::chargerFichierLangue(langue, "lkstrk", [this, retour = std::move(retour)] {
+      if (retour) retour();
+      InterfaceChargementTRK::ajouterModule(std::make_unique<ModuleChargementDonneBinaire>(protocole()));
+      InterfaceChargementTRK::defPeutFinirAuto(true);
+      InterfaceChargementTRK::finChargement([this] { lancement(); });
+      if (Steamlark::steamActif()) Steamlark::initialisationReseau();
+    });
   });
 }
 

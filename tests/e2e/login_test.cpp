@@ -60,8 +60,12 @@ class LoginTest : public DevserverHostTest {
                          ")).some((e) => e.offsetParent !== null);") == true) {
         return;
       }
+      // Until the loading screen has gone, it takes the press instead of the drawing surface.
       if (session.script("return document.querySelector('canvas') !== null;") == true) {
-        session.cliquer(session.attendreElement("canvas"));
+        try {
+          session.cliquer(session.attendreElement("canvas"));
+        } catch (const std::runtime_error&) {
+        }
       }
       std::this_thread::sleep_for(std::chrono::seconds(1));
     }
@@ -90,9 +94,7 @@ TEST_F(LoginTest, WithTheLoginSwitchOnTheGuestLogsInAtOnce) {
 
 // One account's life: created in the window, remembered, found again after a restart, a wrong password
 // refused, then the right one typed, and a chat line relayed back by the server.
-// Disabled: in the real host the login form is not reached yet through the publisher's logo and
-// the intro (pressing the drawing surface finds no displayed canvas); see the note.
-TEST_F(LoginTest, DISABLED_CreateRememberRestartAndLogInAgain) {
+TEST_F(LoginTest, CreateRememberRestartAndLogInAgain) {
   {
     auto session = ouvrir();
     atteindreLogin(*session);

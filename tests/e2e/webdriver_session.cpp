@@ -20,7 +20,7 @@ namespace http = boost::beast::http;
 using tcp = boost::asio::ip::tcp;
 
 // WebDriver's key for an element reference in its answers.
-constexpr const char* kCleElement = "element-6066-11e4-a52e-4f735466cecc";
+constexpr const char* kCleElement = "element-6066-11e4-a52e-4f735466cecf";
 
 // A loopback port that nothing listens on: taken from the system, then released.
 std::uint16_t portLibre() {
