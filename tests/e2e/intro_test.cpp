@@ -1,5 +1,5 @@
 // The start-up sequence a player sees in the real host against the devserver: the publisher's logo, then
-// the intro with its characters landed and the game's logo floating.
+// the intro with its characters landed and the game's logo floating, then a press and the login window.
 // Each stage is recognised by its colours in the window's picture, and kept as an artefact.
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -74,6 +74,13 @@ TEST_F(IntroTest, TheLogoThenTheIntroWithItsCharactersLanded) {
   session.capture(fs::path(LKS_ARTIFACTS) / "intro-2-scene.png");
   EXPECT_FALSE(session.script("return document.querySelector(\"input[type='password']\") !== null;").get<bool>())
       << "the login window is there before the intro ends";
+
+  // A press ends the intro and opens the login window.
+  session.cliquer(session.attendreElement("canvas"));
+  ASSERT_TRUE(session.attendre("document.querySelector(\"input[type='password']\") !== null"))
+      << "the press did not open the login window";
+  std::this_thread::sleep_for(std::chrono::milliseconds(1600));  // its fade-in
+  session.capture(fs::path(LKS_ARTIFACTS) / "intro-3-login.png");
 }
 
 }  // namespace
