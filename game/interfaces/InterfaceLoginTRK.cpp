@@ -107,7 +107,8 @@ void InterfaceLoginTRK::construireEntete() {
   auto& logo = creer<I_Conteneur>("colonne");
   logo.alignementEnfants("center").defLargeur("100%");
   auto& image = logo.creer<I_Image>(ConfigTRK::RESSOURCE + "game_logo.png");
-  image.defLargeur("65%").translation(-60, 0);
+  // Negative numbers are read as percentages: the shift is in pixels.
+  image.defLargeur("65%").translation("-60px", 0);
   logo.ajouterElement(image);
   ajouterElement(logo);
 

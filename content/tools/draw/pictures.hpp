@@ -11,5 +11,6 @@ void drawEffects(const std::filesystem::path& out);
 void drawLogos(const std::filesystem::path& out);
 void drawIntro(const std::filesystem::path& out);
 void drawWindowPictures(const std::filesystem::path& out);
+void drawLoginPictures(const std::filesystem::path& out);
 
 }  // namespace lks::content

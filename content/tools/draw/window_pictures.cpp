@@ -143,6 +143,8 @@ void flags(const std::filesystem::path& out) {
   cairo_rectangle(cr, 0, 10.5, 32, 3);
   cairo_fill(cr);
   britain.save(out, "lkstrk/interface/drapeaux/GB.png");
+  // The title bar shows the flag of the language code, and English is "en".
+  britain.save(out, "lkstrk/interface/drapeaux/EN.png");
 }
 
 }  // namespace

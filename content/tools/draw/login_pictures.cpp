@@ -1,0 +1,90 @@
+// The login window's pictures: the round menu button, the speaker on and off, the Steam block and
+// the maker-account block.
+#include <numbers>
+
+#include "content/tools/draw/pictures.hpp"
+
+namespace lks::content {
+namespace {
+
+constexpr double kTour = 2 * std::numbers::pi;
+
+// A round wooden button with a golden rim, the background of small icons.
+void roundButton(Picture& picture) {
+  cairo_t* cr = picture.cr();
+  const double centre = picture.width() / 2.0;
+  cairo_arc(cr, centre, centre, centre - 1.5, 0, kTour);
+  picture.source(palette::kWood);
+  cairo_fill_preserve(cr);
+  picture.source(palette::kGold);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+}
+
+// A speaker on a round button; muted, with a red cross instead of its waves.
+void speaker(const std::filesystem::path& out, bool muted, const std::string& name) {
+  Picture icon(32, 32);
+  roundButton(icon);
+  cairo_t* cr = icon.cr();
+  icon.source(palette::kPaleGreen);
+  cairo_move_to(cr, 8, 13);
+  cairo_line_to(cr, 12, 13);
+  cairo_line_to(cr, 17, 8);
+  cairo_line_to(cr, 17, 24);
+  cairo_line_to(cr, 12, 19);
+  cairo_line_to(cr, 8, 19);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  if (muted) {
+    icon.source(palette::kRed);
+    cairo_move_to(cr, 20, 12);
+    cairo_line_to(cr, 26, 20);
+    cairo_move_to(cr, 26, 12);
+    cairo_line_to(cr, 20, 20);
+  } else {
+    for (const double radius : {4.0, 7.5}) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, 17, 16, radius, -0.9, 0.9);
+    }
+  }
+  cairo_stroke(cr);
+  icon.save(out, "lkstrk/interface/sons/" + name);
+}
+
+void menuButton(const std::filesystem::path& out) {
+  Picture button(32, 32);
+  roundButton(button);
+  cairo_t* cr = button.cr();
+  button.source(palette::kPaleGreen);
+  for (const double y : {11.0, 16.0, 21.0}) {
+    cairo_rectangle(cr, 9, y - 1.25, 14, 2.5);
+  }
+  cairo_fill(cr);
+  button.save(out, "lkstrk/interface/jeu/pastille_menu.png");
+}
+
+// A wooden panel with a rim, for the blocks the login window lays its texts over.
+void panel(const std::filesystem::path& out, int width, int height, const std::string& relative) {
+  Picture picture(width, height);
+  picture.roundedRectangle(3, 3, width - 6, height - 6, 12);
+  picture.source(palette::kWood);
+  cairo_fill_preserve(picture.cr());
+  picture.source(palette::kGold);
+  cairo_set_line_width(picture.cr(), 3);
+  cairo_stroke(picture.cr());
+  picture.save(out, relative);
+}
+
+}  // namespace
+
+void drawLoginPictures(const std::filesystem::path& out) {
+  menuButton(out);
+  speaker(out, false, "general.png");
+  speaker(out, true, "general_coupe.png");
+  panel(out, 463, 164, "lkstrk/interface/steam.png");
+  panel(out, 128, 98, "lkstrk/interface/fond-compte-zelkworks.png");
+}
+
+}  // namespace lks::content
