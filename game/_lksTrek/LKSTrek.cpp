@@ -39,6 +39,7 @@
 #include "shared/outils/Mathematiques.hpp"
 #include "shared/outils/TradZelk.hpp"
 #include "shared/outils/auth/Communaute.hpp"
+#include "shared/outils/auth/InfoJoueurPrincipal.hpp"
 #include "shared/outils/son/MoteurSon.hpp"
 #include "shared/outils/son/Son.hpp"
 
@@ -111,6 +112,7 @@ LKSTrek::LKSTrek(const nlohmann::json& configuration, platform::WebSocketFactory
   TradZelk::defHoteWeb(platform::hostSettings().webHost);
   Rovudaz::definirAdressesRessources(ConfigTRK::RESSOURCE, ConfigTRK::DATA_LKSTRK);
 
+  InfoJoueurPrincipal::initialisation();  // the language the handshake announces
   lireRequetePage();
   Steamlark::initialisation();
   ecouterPage();
