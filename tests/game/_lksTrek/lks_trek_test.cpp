@@ -27,8 +27,6 @@
 #include "platform/net/native/recorded_host_bridge.hpp"
 #include "platform/net/native/scripted_websocket.hpp"
 #include "platform/system/native/console_record.hpp"
-#include "platform/system/native/memory_storage.hpp"
-#include "platform/system/native/native_host_settings.hpp"
 #include "platform/system/native/native_http.hpp"
 #include "platform/system/native/native_page.hpp"
 #include "platform/system/native/virtual_clock.hpp"
@@ -38,6 +36,7 @@
 #include "shared/outils/TradZelk.hpp"
 #include "shared/outils/auth/Communaute.hpp"
 #include "shared/outils/son/MoteurSon.hpp"
+#include "tests/game/client_trk_test.hpp"
 #include "tests/shared/outils/reseau/module_enregistreur.hpp"
 
 namespace lks {
@@ -50,7 +49,6 @@ using platform::NativePage;
 using platform::RecordedHostBridge;
 using platform::VirtualClock;
 
-const nlohmann::json kConfiguration = {{"version", "1.2.1"}, {"DATA_LKSTRK", "lkstrk/"}};
 constexpr const char* kRessources = "http://127.0.0.1:8080/ressources/";
 
 dom::Event evenement(const char* type, double x = 0, double y = 0) {
@@ -75,30 +73,12 @@ bool consoleContient(const std::string& texte) {
   return false;
 }
 
-class LKSTrekTest : public ::testing::Test {
+class LKSTrekTest : public test::ClientTRKTest {
  protected:
   void SetUp() override {
-    VirtualClock::reset(1000);
-    dom::NativeDocument::reset();
-    NativePage::reset();
+    ClientTRKTest::SetUp();
     NativePage::setWindowSize({1600, 900});
-    NativeHttp::reset();
-    RecordedHostBridge::reset();
-    platform::MemoryStorage::clear();
-    ConsoleRecord::clear();
-    TradZelk::reinitialiser();
-    MoteurSon::reinitialiser();
-    platform::HostSettings hote;
-    hote.server = "127.0.0.1:5555";
-    hote.webHost = "http://127.0.0.1:8080/";
-    platform::NativeHostSettings::set(hote);
-    ConfigTRK::AFFICHER_CHAMP_LOGIN = false;
     LKSTrek::indexFX.clear();
-  }
-  void TearDown() override {
-    LKSTrek::arreter();
-    Steamlark::reinitialiser();
-    VirtualClock::reset();
   }
 
   LKSTrek& lancer() {
@@ -139,7 +119,6 @@ class LKSTrekTest : public ::testing::Test {
     return {};
   }
 
-  platform::ScriptedNetwork reseau_;
 };
 
 TEST_F(LKSTrekTest, BootShowsLoadingFetchesResourcesThenConnectsAndSendsTheFirstPresence) {

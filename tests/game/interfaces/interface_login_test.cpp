@@ -13,11 +13,8 @@
 #include "game/_lksTrek/Steamlark.hpp"
 #include "game/interfaces/CoffreSecretTRK.hpp"
 #include "platform/dom/native/native_document.hpp"
-#include "platform/net/native/recorded_host_bridge.hpp"
 #include "platform/net/native/scripted_websocket.hpp"
 #include "platform/system/native/memory_storage.hpp"
-#include "platform/system/native/native_host_settings.hpp"
-#include "platform/system/native/native_http.hpp"
 #include "platform/system/native/native_page.hpp"
 #include "platform/system/native/virtual_clock.hpp"
 #include "platform/system/storage.hpp"
@@ -27,6 +24,7 @@
 #include "shared/outils/auth/OutilsAuthentification.hpp"
 #include "shared/outils/reseau/ChaineOctet.hpp"
 #include "shared/outils/son/MoteurSon.hpp"
+#include "tests/game/client_trk_test.hpp"
 #include "tests/shared/outils/reseau/module_enregistreur.hpp"
 
 namespace lks {
@@ -35,8 +33,6 @@ namespace {
 using platform::VirtualClock;
 using Vue = InterfaceLoginTRK::TypeAffichage;
 
-const nlohmann::json kConfiguration = {{"version", "1.2.1"}, {"DATA_LKSTRK", "lkstrk/"}};
-constexpr const char* kSel = "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f";
 
 // The desktop's secret store in memory; like the host's, it answers on a later turn.
 class CoffreMemoire : public CoffreSecretTRK {
@@ -61,32 +57,16 @@ struct Envoi {
   ChaineOctet champs;
 };
 
-class InterfaceLoginTest : public ::testing::Test {
+class InterfaceLoginTest : public test::ClientTRKTest {
  protected:
   void SetUp() override {
-    VirtualClock::reset(1000);
-    dom::NativeDocument::reset();
-    platform::NativePage::reset();
-    platform::NativeHttp::reset();
-    platform::RecordedHostBridge::reset();
-    platform::MemoryStorage::clear();
-    TradZelk::reinitialiser();
-    MoteurSon::reinitialiser();
-    Steamlark::reinitialiser();
-    platform::HostSettings hote;
-    hote.server = "127.0.0.1:5555";
-    hote.webHost = "http://127.0.0.1:8080/";
-    hote.salt = kSel;
-    platform::NativeHostSettings::set(hote);
-    ConfigTRK::AFFICHER_CHAMP_LOGIN = false;
+    ClientTRKTest::SetUp();
     CoffreSecretTRK::defInstance(std::make_unique<CoffreMemoire>(secrets_));
   }
   void TearDown() override {
     InterfaceLoginTRK::detruire();
-    LKSTrek::arreter();
-    Steamlark::reinitialiser();
+    ClientTRKTest::TearDown();
     CoffreSecretTRK::defInstance(nullptr);
-    VirtualClock::reset();
   }
 
   // The client connected to the server, and the window shown with the secret store's answer in.
@@ -122,7 +102,6 @@ class InterfaceLoginTest : public ::testing::Test {
   static std::string texteZone(const I_Conteneur& zone) { return zone.elementHTML.children().front().text(); }
   static void saisir(I_ChampTexte& champ, const std::string& texte) { champ.defTexte(texte); }
 
-  platform::ScriptedNetwork reseau_;
   std::map<std::string, std::string> secrets_;
 };
 
