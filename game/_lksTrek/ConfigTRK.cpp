@@ -1,6 +1,7 @@
 #include "game/_lksTrek/ConfigTRK.hpp"
 
 #include "shared/outils/ErreurZelk.hpp"
+#include "shared/outils/affichage/animation/ClipAnim.hpp"
 
 namespace lks {
 namespace {
@@ -37,6 +38,7 @@ void ConfigTRK::appliquer(const nlohmann::json& configuration, const platform::H
   VERSION = version;
   DATA_LKSTRK = avecBarreFinale(resoudreUrl(hote.webHost, donnees));
   RESSOURCE = resoudreUrl(hote.webHost, "ressources/");
+  ClipAnim::defBibliotheque(DATA_LKSTRK, VERSION);
 }
 
 }  // namespace lks

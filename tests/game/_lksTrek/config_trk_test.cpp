@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/outils/ErreurZelk.hpp"
+#include "shared/outils/affichage/animation/ClipAnim.hpp"
 
 namespace lks {
 namespace {
@@ -24,6 +25,15 @@ TEST(ConfigTRK, ResolvesTheDataFolderAgainstTheWebHost) {
     EXPECT_EQ(ConfigTRK::DATA_LKSTRK, c.attendu) << c.donnees;
     EXPECT_EQ(ConfigTRK::RESSOURCE, std::string(c.webHost) + "ressources/");
   }
+}
+
+TEST(ConfigTRK, GivesTheAnimationLibraryItsAddresses) {
+  ConfigTRK::appliquer({{"version", "3.0.2"}, {"DATA_LKSTRK", "lkstrk/"}}, {"s", "http://h/", "http://h/", "", ""});
+  EXPECT_EQ(ClipAnim::BIBLIOTHEQUE, "http://h/lkstrk/");
+  EXPECT_EQ(ClipAnim::BIBLIOTHEQUE_DIVERS, "http://h/lkstrk/anim/");
+  EXPECT_EQ(ClipAnim::BIBLIOTHEQUE_MORCEAUX, "http://h/lkstrk/equipement/");
+  EXPECT_EQ(ClipAnim::VERSION_IMAGE, "?v=3.0.2");
+  ClipAnim::reinitialiser();
 }
 
 TEST(ConfigTRK, RefusesAnIncompleteFileAndKeepsWhatItHad) {
