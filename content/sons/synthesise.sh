@@ -34,6 +34,13 @@ case "$name" in
   swoosh)
     synth "$work/sound.wav" synth 0.45 pinknoise fade q 0.2 0.45 0.25 sinc 600-3000 norm -4
     ;;
+  herbe[1-4])
+    # A footstep on grass: a short rustle of filtered noise; the four steps differ in length and pitch.
+    n=${name#herbe}
+    length=0.$((90 + n * 15))
+    low=$((200 + n * 60))
+    synth "$work/sound.wav" synth "$length" brownnoise fade 0.005 "$length" 0.06 sinc "$low"-$((low * 8)) norm -8
+    ;;
   *)
     echo "synthesise.sh: no recipe for \"$name\"" >&2
     exit 2

@@ -38,6 +38,7 @@
 #include "shared/outils/ErreurZelk.hpp"
 #include "shared/outils/Mathematiques.hpp"
 #include "shared/outils/TradZelk.hpp"
+#include "shared/outils/affichage/MoteurShader.hpp"
 #include "shared/outils/auth/Communaute.hpp"
 #include "shared/outils/auth/InfoJoueurPrincipal.hpp"
 #include "shared/outils/son/MoteurSon.hpp"
@@ -131,6 +132,7 @@ LKSTrek::LKSTrek(const nlohmann::json& configuration, platform::WebSocketFactory
   clavier_ = std::make_unique<ClavierTRK>();
 
   InterfaceChargementTRK::defTexte("Initializing shaders...");
+  MoteurShader::initialisation();
   Mathematiques::initialisationTableCosSin();
   InterfaceChargementTRK::defTexte("Initializing pixi script...");
   creerRendu();
@@ -150,6 +152,8 @@ LKSTrek::~LKSTrek() {
   // Its steps hold this client's dispatcher.
   InterfaceChargementTRK::detruire();
   if (MoteurScene::instance().ticker == &ticker_) MoteurScene::instance().ticker = nullptr;
+  // Its filters sit on this client's scene.
+  MoteurShader::reinitialiser();
   if (instance == this) instance = nullptr;
 }
 
@@ -292,6 +296,7 @@ void LKSTrek::bouclePrincipale() {
     if (clipDeck_) clipDeck_->boucle(temps, tempsEcoule);
   }
   if (InterfaceQueteTRK::instance) InterfaceQueteTRK::instance->boucle(temps, dureeImage);
+  if (MoteurShader::instance && MoteurShader::instance->boucleRequise) MoteurShader::instance->boucleShader(temps);
 }
 
 void LKSTrek::initialisationMonde() {

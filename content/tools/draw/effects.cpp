@@ -13,16 +13,6 @@ std::uint32_t grey(double level, double alpha = 1) {
   return static_cast<std::uint32_t>(std::lround(alpha * 255)) << 24 | v << 16 | v << 8 | v;
 }
 
-void softDisc(Picture& p, double cx, double cy, double radius, std::uint32_t rgb, double alpha) {
-  cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
-  const double r = ((rgb >> 16) & 0xFF) / 255.0, g = ((rgb >> 8) & 0xFF) / 255.0, b = (rgb & 0xFF) / 255.0;
-  cairo_pattern_add_color_stop_rgba(glow, 0, r, g, b, alpha);
-  cairo_pattern_add_color_stop_rgba(glow, 1, r, g, b, 0);
-  cairo_set_source(p.cr(), glow);
-  cairo_arc(p.cr(), cx, cy, radius, 0, 2 * std::numbers::pi);
-  cairo_fill(p.cr());
-  cairo_pattern_destroy(glow);
-}
 
 }  // namespace
 
@@ -58,7 +48,7 @@ void drawEffects(const std::filesystem::path& out) {
   }
   {
     Picture particle(32, 32);
-    softDisc(particle, 16, 16, 16, 0xFFFFFF, 1);
+    particle.softDisc(16, 16, 16, 0xFFFFFF, 1);
     particle.save(out, "ressources/effets/particule-camouflage.png");
   }
   {
@@ -81,13 +71,13 @@ void drawEffects(const std::filesystem::path& out) {
     cairo_save(shadow.cr());
     cairo_translate(shadow.cr(), 64, 32);
     cairo_scale(shadow.cr(), 2, 1);
-    softDisc(shadow, 0, 0, 32, 0x000000, 0.6);
+    shadow.softDisc(0, 0, 32, 0x000000, 0.6);
     cairo_restore(shadow.cr());
     shadow.save(out, "ressources/ombre.png");
   }
   {
     Picture hole(256, 256);
-    softDisc(hole, 128, 128, 128, 0xFFFFFF, 1);
+    hole.softDisc(128, 128, 128, 0xFFFFFF, 1);
     hole.save(out, "lkstrk/fx/transparence_picto/masque.png");
   }
 }

@@ -10,28 +10,11 @@ namespace lks::content {
 namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
-constexpr std::uint32_t kOutline = 0x2A1B12;
-constexpr std::uint32_t kSkin = 0xF2C29B;
+constexpr std::uint32_t kOutline = palette::kInk;
+constexpr std::uint32_t kSkin = palette::kSkin;
 constexpr double kLine = 7;
 
-// Fills the current path with a colour and outlines it in the characters' ink.
-void inked(Picture& p, std::uint32_t fill, double alpha = 1) {
-  p.source(fill, alpha);
-  cairo_fill_preserve(p.cr());
-  p.source(kOutline);
-  cairo_set_line_width(p.cr(), kLine);
-  cairo_set_line_join(p.cr(), CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(p.cr());
-}
-
-void ellipse(Picture& p, double x, double y, double rx, double ry) {
-  cairo_save(p.cr());
-  cairo_translate(p.cr(), x, y);
-  cairo_scale(p.cr(), rx, ry);
-  cairo_new_sub_path(p.cr());
-  cairo_arc(p.cr(), 0, 0, 1, 0, kTurn);
-  cairo_restore(p.cr());
-}
+void inked(Picture& p, std::uint32_t fill, double alpha = 1) { p.inked(fill, kLine, alpha); }
 
 // A thick limb from (x0, y0) to (x1, y1), outlined, with a round end of `end` colour.
 void limb(Picture& p, double x0, double y0, double x1, double y1, double width, std::uint32_t colour,
@@ -48,7 +31,7 @@ void limb(Picture& p, double x0, double y0, double x1, double y1, double width, 
   cairo_move_to(cr, x0, y0);
   cairo_line_to(cr, x1, y1);
   cairo_stroke(cr);
-  ellipse(p, x1, y1, width * 0.62, width * 0.62);
+  p.ellipse(x1, y1, width * 0.62, width * 0.62);
   inked(p, end);
 }
 
@@ -75,7 +58,7 @@ Body character(Picture& p, double x, double ground, double height, const Outfit&
   const double halfBody = height * 0.17;
 
   p.source(0x000000, 0.25);
-  ellipse(p, x, ground, height * 0.28, height * 0.05);
+  p.ellipse(x, ground, height * 0.28, height * 0.05);
   cairo_fill(cr);
 
   for (const double side : {-1.0, 1.0}) {
@@ -100,19 +83,19 @@ Body character(Picture& p, double x, double ground, double height, const Outfit&
   limb(p, rightX, shoulderY, body.rightHandX, body.rightHandY, height * 0.08, outfit.top, kSkin);
 
   // Head: hair behind, face, eyes with a glint, cheeks and a smile.
-  ellipse(p, x, headY - r * 0.1, r * 1.08, r * 1.05);
+  p.ellipse(x, headY - r * 0.1, r * 1.08, r * 1.05);
   inked(p, outfit.hair);
-  ellipse(p, x, headY + r * 0.08, r * 0.95, r * 0.88);
+  p.ellipse(x, headY + r * 0.08, r * 0.95, r * 0.88);
   inked(p, kSkin);
   for (const double side : {-1.0, 1.0}) {
     p.source(kOutline);
-    ellipse(p, x + side * r * 0.36, headY + r * 0.05, r * 0.11, r * 0.16);
+    p.ellipse(x + side * r * 0.36, headY + r * 0.05, r * 0.11, r * 0.16);
     cairo_fill(cr);
     p.source(0xFFFFFF);
-    ellipse(p, x + side * r * 0.36 + r * 0.03, headY - r * 0.02, r * 0.04, r * 0.05);
+    p.ellipse(x + side * r * 0.36 + r * 0.03, headY - r * 0.02, r * 0.04, r * 0.05);
     cairo_fill(cr);
     p.source(0xF08080, 0.6);
-    ellipse(p, x + side * r * 0.58, headY + r * 0.35, r * 0.13, r * 0.08);
+    p.ellipse(x + side * r * 0.58, headY + r * 0.35, r * 0.13, r * 0.08);
     cairo_fill(cr);
   }
   p.source(kOutline);
@@ -149,12 +132,12 @@ void warrior(const std::filesystem::path& out) {
   p.roundedRectangle(-13, -24, 26, 70, 10);
   inked(p, palette::kWood);
   cairo_restore(cr);
-  ellipse(p, body.rightHandX, body.rightHandY, 25, 25);
+  p.ellipse(body.rightHandX, body.rightHandY, 25, 25);
   inked(p, kSkin);
   // A round shield on the left arm, and a helmet with a plume.
-  ellipse(p, body.leftHandX - 10, body.leftHandY, 95, 105);
+  p.ellipse(body.leftHandX - 10, body.leftHandY, 95, 105);
   inked(p, palette::kBlue);
-  ellipse(p, body.leftHandX - 10, body.leftHandY, 55, 62);
+  p.ellipse(body.leftHandX - 10, body.leftHandY, 55, 62);
   inked(p, palette::kGold);
   cairo_move_to(cr, body.headX - body.headR * 1.1, body.headY - body.headR * 0.2);
   cairo_curve_to(cr, body.headX - body.headR * 1.1, body.headY - body.headR * 1.5, body.headX + body.headR * 1.1,
@@ -176,11 +159,11 @@ void botanist(const std::filesystem::path& out) {
   const Outfit outfit{palette::kGreen, 0x6D5A3C, 0xC9892F, {-0.06, 0.2}, {0.2, 0.2}};
   const Body body = character(p, 338, 402, 360, outfit);
   // A wide straw hat with a leaf, and a potted flower held in both hands.
-  ellipse(p, body.headX, body.headY - body.headR * 0.55, body.headR * 1.7, body.headR * 0.35);
+  p.ellipse(body.headX, body.headY - body.headR * 0.55, body.headR * 1.7, body.headR * 0.35);
   inked(p, 0xE9C46A);
-  ellipse(p, body.headX, body.headY - body.headR * 0.85, body.headR * 0.85, body.headR * 0.5);
+  p.ellipse(body.headX, body.headY - body.headR * 0.85, body.headR * 0.85, body.headR * 0.5);
   inked(p, 0xE9C46A);
-  ellipse(p, body.headX + body.headR * 0.7, body.headY - body.headR * 1.2, 26, 12);
+  p.ellipse(body.headX + body.headR * 0.7, body.headY - body.headR * 1.2, 26, 12);
   inked(p, palette::kGreen);
   const double potX = body.rightHandX + 10, potY = body.rightHandY;
   cairo_move_to(cr, potX - 50, potY - 20);
@@ -192,10 +175,10 @@ void botanist(const std::filesystem::path& out) {
   limb(p, potX, potY - 20, potX + 4, potY - 80, 10, 0x3E7A2A, 0x3E7A2A);
   for (int i = 0; i < 5; ++i) {
     const double a = i * kTurn / 5;
-    ellipse(p, potX + 4 + 26 * std::cos(a), potY - 88 + 26 * std::sin(a), 20, 20);
+    p.ellipse(potX + 4 + 26 * std::cos(a), potY - 88 + 26 * std::sin(a), 20, 20);
     inked(p, 0x7B5CD6);
   }
-  ellipse(p, potX + 4, potY - 88, 16, 16);
+  p.ellipse(potX + 4, potY - 88, 16, 16);
   inked(p, palette::kGold);
   p.save(out, "lkstrk/interface/intro/botaniste.png");
 }
@@ -213,7 +196,7 @@ void reporter(const std::filesystem::path& out) {
   cairo_close_path(cr);
   inked(p, palette::kRed);
   limb(p, body.leftHandX, body.leftHandY, body.leftHandX - 30, body.leftHandY - 50, 12, 0x333333, 0x333333);
-  ellipse(p, body.leftHandX - 36, body.leftHandY - 62, 22, 22);
+  p.ellipse(body.leftHandX - 36, body.leftHandY - 62, 22, 22);
   inked(p, 0x9AA5AE);
   cairo_save(cr);
   cairo_translate(cr, body.rightHandX + 10, body.rightHandY);
@@ -233,13 +216,13 @@ void cook(const std::filesystem::path& out) {
                      body.headR * 1.2, 12);
   inked(p, 0xFFFFFF);
   for (const double dx : {-0.5, 0.0, 0.5}) {
-    ellipse(p, body.headX + dx * body.headR, body.headY - body.headR * 1.95, body.headR * 0.45, body.headR * 0.4);
+    p.ellipse(body.headX + dx * body.headR, body.headY - body.headR * 1.95, body.headR * 0.45, body.headR * 0.4);
     inked(p, 0xFFFFFF);
   }
-  ellipse(p, body.headX, body.headY + body.headR * 1.05, body.headR * 0.6, body.headR * 0.18);
+  p.ellipse(body.headX, body.headY + body.headR * 1.05, body.headR * 0.6, body.headR * 0.18);
   inked(p, palette::kRed);
   limb(p, body.rightHandX, body.rightHandY, body.rightHandX + 40, body.rightHandY - 90, 9, 0xB0B7BF, 0xB0B7BF);
-  ellipse(p, body.rightHandX + 48, body.rightHandY - 104, 26, 20);
+  p.ellipse(body.rightHandX + 48, body.rightHandY - 104, 26, 20);
   inked(p, 0xB0B7BF);
   p.save(out, "lkstrk/interface/intro/cuistot.png");
 }
@@ -253,7 +236,7 @@ void dragonfly(const std::filesystem::path& out) {
       cairo_save(cr);
       cairo_translate(cr, 150 + side * 10, 80 + offset * 18);
       cairo_rotate(cr, side * (0.25 + offset * 0.3));
-      ellipse(p, side * 70, 0, 72, 18);
+      p.ellipse(side * 70, 0, 72, 18);
       cairo_restore(cr);
       inked(p, 0xCFEFFF, 0.55);
     }
@@ -267,10 +250,10 @@ void dragonfly(const std::filesystem::path& out) {
   p.source(0x2FA7A0);
   cairo_set_line_width(cr, 10);
   cairo_stroke(cr);
-  ellipse(p, 150, 80, 20, 26);
+  p.ellipse(150, 80, 20, 26);
   inked(p, 0x2FA7A0);
   for (const double side : {-1.0, 1.0}) {
-    ellipse(p, 150 + side * 14, 56, 14, 14);
+    p.ellipse(150 + side * 14, 56, 14, 14);
     inked(p, palette::kRed);
   }
   p.save(out, "lkstrk/interface/intro/libellule.png");
@@ -293,7 +276,7 @@ void scenery(const std::filesystem::path& out) {
                                   {820.0, 120.0, 0.7}}) {
       for (const auto& [dx, dy, r] : {std::array{0.0, 0.0, 60.0}, {60.0, -20.0, 70.0}, {130.0, 5.0, 55.0},
                                       {65.0, 25.0, 60.0}}) {
-        ellipse(sky, x + dx * s, y + dy * s, r * s * 1.3, r * s);
+        sky.ellipse(x + dx * s, y + dy * s, r * s * 1.3, r * s);
         cairo_fill(cr);
       }
     }
@@ -319,7 +302,7 @@ void scenery(const std::filesystem::path& out) {
       const double y = 920 + std::fmod(i * i * 71.9 + i * 13.1, 300);
       for (int k = 0; k < 4; ++k) {
         sky.source(k % 2 == 0 ? 0x7B5CD6 : 0x9A7BEA);
-        ellipse(sky, x + (k % 2 == 0 ? -4 : 4), y - k * 11, 7 - k, 7 - k);
+        sky.ellipse(x + (k % 2 == 0 ? -4 : 4), y - k * 11, 7 - k, 7 - k);
         cairo_fill(cr);
       }
     }

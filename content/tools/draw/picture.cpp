@@ -37,6 +37,35 @@ void Picture::roundedRectangle(double x, double y, double w, double h, double ra
   cairo_close_path(cr_);
 }
 
+void Picture::ellipse(double x, double y, double rx, double ry) {
+  cairo_save(cr_);
+  cairo_translate(cr_, x, y);
+  cairo_scale(cr_, rx, ry);
+  cairo_new_sub_path(cr_);
+  cairo_arc(cr_, 0, 0, 1, 0, 2 * std::numbers::pi);
+  cairo_restore(cr_);
+}
+
+void Picture::softDisc(double cx, double cy, double radius, std::uint32_t rgb, double alpha) {
+  cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
+  const double r = ((rgb >> 16) & 0xFF) / 255.0, g = ((rgb >> 8) & 0xFF) / 255.0, b = (rgb & 0xFF) / 255.0;
+  cairo_pattern_add_color_stop_rgba(glow, 0, r, g, b, alpha);
+  cairo_pattern_add_color_stop_rgba(glow, 1, r, g, b, 0);
+  cairo_set_source(cr_, glow);
+  cairo_arc(cr_, cx, cy, radius, 0, 2 * std::numbers::pi);
+  cairo_fill(cr_);
+  cairo_pattern_destroy(glow);
+}
+
+void Picture::inked(std::uint32_t fill, double line, double alpha) {
+  source(fill, alpha);
+  cairo_fill_preserve(cr_);
+  source(palette::kInk);
+  cairo_set_line_width(cr_, line);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr_);
+}
+
 void Picture::outlinedText(const std::string& text, double x, double y, double size, std::uint32_t fill,
                            std::uint32_t outline, double outlineWidth) {
   cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);

@@ -20,6 +20,9 @@ constexpr std::uint32_t kWood = 0x7A4D28;
 constexpr std::uint32_t kWoodLight = 0xA8733F;
 constexpr std::uint32_t kGold = 0xE8C15A;
 constexpr std::uint32_t kRed = 0xC8432F;
+// The characters' ink outline and skin.
+constexpr std::uint32_t kInk = 0x2A1B12;
+constexpr std::uint32_t kSkin = 0xF2C29B;
 }  // namespace palette
 
 // An ARGB picture drawn with cairo and written as PNG.
@@ -36,6 +39,12 @@ class Picture {
 
   void source(std::uint32_t rgb, double alpha = 1);
   void roundedRectangle(double x, double y, double w, double h, double radius);
+  // Adds an ellipse centred on (x, y) to the current path.
+  void ellipse(double x, double y, double rx, double ry);
+  // A disc of `rgb` fading from `alpha` at its centre to transparent at its edge.
+  void softDisc(double cx, double cy, double radius, std::uint32_t rgb, double alpha);
+  // Fills the current path with `fill` and outlines it in the characters' ink, `line` pixels wide.
+  void inked(std::uint32_t fill, double line, double alpha = 1);
   // Text centred on (x, y) in the bold sans-serif face, filled with the current source after an outline.
   void outlinedText(const std::string& text, double x, double y, double size, std::uint32_t fill, std::uint32_t outline,
                     double outlineWidth);

@@ -12,5 +12,6 @@ void drawLogos(const std::filesystem::path& out);
 void drawIntro(const std::filesystem::path& out);
 void drawWindowPictures(const std::filesystem::path& out);
 void drawLoginPictures(const std::filesystem::path& out);
+void drawClipPictures(const std::filesystem::path& out);
 
 }  // namespace lks::content

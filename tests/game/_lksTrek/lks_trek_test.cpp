@@ -34,6 +34,7 @@
 #include "shared/interface/hubbet/ChatZelk.hpp"
 #include "shared/outils/ErreurZelk.hpp"
 #include "shared/outils/TradZelk.hpp"
+#include "shared/outils/affichage/MoteurShader.hpp"
 #include "shared/outils/auth/Communaute.hpp"
 #include "shared/outils/son/MoteurSon.hpp"
 #include "tests/game/client_trk_test.hpp"
@@ -274,10 +275,14 @@ TEST_F(LKSTrekTest, MainLoopStepsEachPartInOrderWithTheWallClockCappedAtFiveFram
   jeu.defMonde(std::make_unique<MondeEspion>(journal));
   jeu.defClipDeck(std::make_unique<CompetencesEspion>(journal));
   QuetesEspion quetes(journal);
+  const auto shader = std::make_shared<ShaderZelk>("void main() {}");
+  shader->defBoucle([&](double, ShaderZelk&) { journal.appels.push_back("shaders"); });
+  ASSERT_NE(MoteurShader::instance, nullptr);
+  MoteurShader::instance->ajouterShader(shader);
 
   VirtualClock::advance(50);
   jeu.ticker().update(platform::nowMs());  // the loop's own clock sets the step, not the ticker's
-  EXPECT_EQ(journal.appels, (std::vector<std::string>{"performance", "monde", "competences", "quetes"}));
+  EXPECT_EQ(journal.appels, (std::vector<std::string>{"performance", "monde", "competences", "quetes", "shaders"}));
   EXPECT_NEAR(journal.dureeImage, 50 / 16.66666, 1e-9);
 
   VirtualClock::advance(500);
@@ -320,6 +325,7 @@ TEST_F(LKSTrekTest, TheLoadingScreenAndItsStepsEndWithTheClient) {
   ASSERT_NE(InterfaceChargementTRK::recupModule<ModuleChargementDonneBinaire>(), nullptr);
   LKSTrek::arreter();
   EXPECT_EQ(InterfaceChargementTRK::instance(), nullptr);
+  EXPECT_EQ(MoteurShader::instance, nullptr) << "the shader engine ends with the client, with its filters";
 
   auto& suivant = lancerJusquAuJeu();
   EXPECT_TRUE(suivant.estLance()) << "a new client's loading screen ends as the first one's would have";
