@@ -26,7 +26,7 @@ std::string creatureEnTexte() {
                R"({"plage":"24,24","px":)" + x + R"(,"py":)" + y + R"(,"r":-20,"ex":1.1}]})";
   }
   return R"(C#source=perso/&&@course=A#{"clip":[{"nom":"course","nbImg":24,"evt":{"6":"pas","18":"pas"},"enfants":[)" +
-         enfants + "]}]})";
+         enfants + "]}]}";
 }
 
 void creaturesParImage(benchmark::State& state) {

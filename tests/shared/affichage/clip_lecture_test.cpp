@@ -356,14 +356,15 @@ TEST_F(ClipLecture, CopyOfAnimationStartsItsOwnClock) {
 TEST_F(ClipLecture, TintReachesChildrenNowAndLater) {
   EnregistrementClip r;
   r.animation("", true, 1).description(true, "m", 10, true, {}, 2);
-  r.enfant("@a.png", 1).sequence(0, 10, {});
+  r.enfant("@a.png", 2).sequence(0, 10, {}, true).sequence(10, 10, {{10, 10000}});
   r.enfant("@b.png", 1).sequence(5, 10, {});
   auto clip = lire(r);
   tickA(*clip, 0);
   clip->teinter(0x3366CC);
   EXPECT_EQ(enfant(*clip, 0).tint, 0x3366CCu);
   tickA(*clip, 5 * IMAGE_MS);
-  EXPECT_EQ(enfant(*clip, 1).tint, 0x3366CCu);
+  EXPECT_EQ(enfant(*clip, 1).tint, 0x3366CCu) << "created after the tint";
+  EXPECT_EQ(enfant(*clip, 0).tint, 0x3366CCu) << "moving without a tint of its own";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/audio/native/recording_audio.hpp"
 #include "platform/scene/texture_cache.hpp"
 #include "platform/scene/ticker.hpp"
+#include "platform/system/clock.hpp"
 #include "platform/system/native/console_record.hpp"
 #include "platform/system/native/native_host_settings.hpp"
 #include "platform/system/native/native_http.hpp"

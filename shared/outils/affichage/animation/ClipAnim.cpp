@@ -132,6 +132,7 @@ ClipAnim& ClipAnim::creationEnfant(InfoEnfantClipAnim& enfant) {
   }
   clip->construction();
   if (teinteGlobale) clip->teinter(*teinteGlobale);
+  enfant.aSaChronologie = clip->peutBoucler;
   enfant.clip = clip.get();
   enfant.clipCache = std::move(clip);
   return *enfant.clip;

@@ -56,7 +56,8 @@ void ClipAnim::majPosition(ClipAnim& clip, const InfoSequence& s, double image, 
   const double skewX = s.skewX + s.distanceSkewX * p, skewY = s.skewY + s.distanceSkewY * p;
   const double rotation = s.rotation + s.distanceRotation * p;
   if (s.distanceAlpha != 0 || initialisation) clip.alpha = static_cast<float>(s.alpha + s.distanceAlpha * p);
-  if (s.distanceCouleur || initialisation) {
+  // A sequence that keeps the neutral tint leaves alone the tint the clip was given (`teinter`).
+  if (s.distanceCouleur || (initialisation && s.teinte != InfoSequence::TEINTE_NEUTRE)) {
     clip.tint = teinteA(s, p);
     if (s.interpolationComplexe) {
       for (const auto& enfant : clip.children()) {
@@ -162,7 +163,7 @@ void ClipAnim::boucleInterne(double imageParent) {
   }
   if (rasterisationActive) return;
   for (InfoEnfantClipAnim* enfant : listeEnfantVisible) {
-    if (enfant->clip->peutBoucler) enfant->clip->boucleInterne(imageDecimale);
+    if (enfant->aSaChronologie) enfant->clip->boucleInterne(imageDecimale);
     if (enfant->sequenceEnCours->estInterpolee()) majPosition(*enfant->clip, *enfant->sequenceEnCours, imageDecimale, false);
   }
 }

@@ -45,6 +45,7 @@ struct InfoEnfantClipAnim {
   ClipAnim* clip = nullptr;
   std::unique_ptr<ClipAnim> clipCache;
   bool estAffiche = false;
+  bool aSaChronologie = false;  // the clip runs a timeline of its own; kept here, read every frame
   const InfoSequence* sequenceEnCours = nullptr;
 
   InfoEnfantClipAnim();

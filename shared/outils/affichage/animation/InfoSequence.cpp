@@ -96,7 +96,12 @@ void InfoSequence::ajouterInterpolation(const InfoSequence& suivante) {
 
 double InfoSequence::progression(double image) const {
   const double p = (image - imageDepart) / (imageFin - imageDepart);
-  return bezierActif ? interpolationBezier(bezierX1, bezierY1, bezierX2, bezierY2, p) : p;
+  if (!bezierActif) return p;
+  if (p != dernierT_) {
+    dernierT_ = p;
+    derniereCourbe_ = interpolationBezier(bezierX1, bezierY1, bezierX2, bezierY2, p);
+  }
+  return derniereCourbe_;
 }
 
 InfoSequence InfoSequence::lire(ChaineOctet& donnees) {

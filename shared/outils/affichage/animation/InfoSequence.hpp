@@ -48,6 +48,11 @@ struct InfoSequence {
 
   // The y of the timing curve from (0, 0) to (1, 1) at the point whose x is `t`.
   static double interpolationBezier(double x1, double y1, double x2, double y2, double t);
+
+ private:
+  // Copies of a clip share their sequences and a crowd ticks on one clock, so the curve is usually
+  // asked for the same point many times a frame: the last answer is kept.
+  mutable double dernierT_ = -1, derniereCourbe_ = 0;
 };
 
 }  // namespace lks
