@@ -18,6 +18,8 @@ class InterfaceDecoTRK {
   // "connection interrupted" when it gave none.
   static void afficher(bool pasDeConnexion, const std::string& raison);
   static InterfaceDecoTRK* instance() { return instance_.get(); }
+  // Only a fresh start of tests and tools takes the notice away.
+  static void detruire() { instance_.reset(); }
 
   I_Conteneur& fenetre() { return fenetre_; }
 

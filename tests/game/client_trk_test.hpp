@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/_lksTrek/ConfigTRK.hpp"
+#include "game/_lksTrek/EtatTRK.hpp"
 #include "game/_lksTrek/LKSTrek.hpp"
 #include "game/_lksTrek/Steamlark.hpp"
 #include "platform/dom/native/native_document.hpp"
@@ -16,31 +17,22 @@
 
 namespace lks::test {
 
-// A fixture for tests that start the whole client: every static it touches back to a fresh start,
+// A fixture for tests that start the whole client: the game's state back to a fresh start,
 // the host's settings pointing at a local server, and a scripted network for its connection.
 class ClientTRKTest : public ::testing::Test {
  protected:
   static inline const nlohmann::json kConfiguration = {{"version", "1.2.1"}, {"DATA_LKSTRK", "lkstrk/"}};
 
   void SetUp() override {
-    repartirDeZero();
+    EtatTRK::reinitialiser();
     platform::VirtualClock::reset(1000);
-    dom::NativeDocument::reset();
-    platform::NativePage::reset();
-    MoteurSon::reinitialiser();
-    Steamlark::reinitialiser();
     platform::HostSettings hote;
     hote.server = "127.0.0.1:5555";
     hote.webHost = "http://127.0.0.1:8080/";
     hote.salt = kSel;
     platform::NativeHostSettings::set(hote);
-    ConfigTRK::AFFICHER_CHAMP_LOGIN = false;
   }
-  void TearDown() override {
-    LKSTrek::arreter();
-    Steamlark::reinitialiser();
-    platform::VirtualClock::reset();
-  }
+  void TearDown() override { EtatTRK::reinitialiser(); }
 
   static constexpr const char* kSel = "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f";
   platform::ScriptedNetwork reseau_;

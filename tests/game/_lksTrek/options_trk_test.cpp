@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/_lksTrek/EtatTRK.hpp"
 #include "platform/system/native/memory_storage.hpp"
 #include "platform/system/storage.hpp"
 #include "shared/outils/son/MoteurSon.hpp"
@@ -13,11 +14,8 @@ namespace {
 
 class OptionsTRKTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    platform::MemoryStorage::clear();
-    MoteurSon::reinitialiser();
-    OptionsTRK::options = {};
-  }
+  void SetUp() override { EtatTRK::reinitialiser(); }
+  void TearDown() override { EtatTRK::reinitialiser(); }
 };
 
 TEST_F(OptionsTRKTest, StoredVolumesAreAppliedOnlyWithinZeroToOneAndLeftAsWritten) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/_lksTrek/EtatTRK.hpp"
 #include "platform/net/native/scripted_websocket.hpp"
 #include "platform/system/native/console_record.hpp"
 #include "tests/shared/erreur.hpp"
@@ -21,7 +22,7 @@ TEST(ProtoTRK, ASecondRegistrationIsTheStartUpError) {
 }
 
 TEST(ProtoTRK, TheConsoleMessageIsWrittenToTheConsoleOnly) {
-  test::repartirDeZero();
+  EtatTRK::reinitialiser();
   platform::ScriptedNetwork reseau;
   test::ModuleEnregistreur module(reseau);
   ProtoTRK::initialisation(module.protocole());

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/_lksTrek/EtatTRK.hpp"
 #include "game/_lksTrek/LKSTrek.hpp"
 #include "game/_lksTrek/SourisSceneTRK.hpp"
 #include "platform/dom/event.hpp"
@@ -17,7 +18,7 @@ namespace {
 class SourisSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dom::NativeDocument::reset();
+    EtatTRK::reinitialiser();
     dom::Node::body().append(canvas);
     // The scene is drawn at half the window's size: a window pixel is half a scene pixel.
     LKSTrek::RATIO_LARGEUR = 2;
@@ -28,10 +29,7 @@ class SourisSceneTest : public ::testing::Test {
     cible.pointerDown.connect([this](const scene::PointerEvent& e) { appuis.push_back(e.global); });
     racine.updateTransform(scene::Space{}, 1);
   }
-  void TearDown() override {
-    LKSTrek::RATIO_LARGEUR = 1;
-    LKSTrek::RATIO_HAUTEUR = 1;
-  }
+  void TearDown() override { EtatTRK::reinitialiser(); }
 
   void envoyer(const char* type, double x, double y) {
     dom::Event evenement;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/_lksTrek/EtatTRK.hpp"
 #include "platform/net/native/scripted_websocket.hpp"
 #include "platform/system/native/virtual_clock.hpp"
 #include "shared/outils/reseau/ChaineOctet.hpp"
@@ -37,11 +38,8 @@ struct HoteSteamFactice : HoteSteam {
 
 class SteamlarkTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    VirtualClock::reset();
-    Steamlark::reinitialiser();
-  }
-  void TearDown() override { Steamlark::reinitialiser(); }
+  void SetUp() override { EtatTRK::reinitialiser(); }
+  void TearDown() override { EtatTRK::reinitialiser(); }
 
   // Installs a host object and keeps a view of it for the test.
   HoteSteamFactice& installerHote() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/_lksTrek/ConfigTRK.hpp"
+#include "game/_lksTrek/EtatTRK.hpp"
 #include "game/interfaces/ModuleChargementDonneBinaire.hpp"
 #include "platform/dom/event.hpp"
 #include "platform/dom/native/native_document.hpp"
@@ -47,20 +48,13 @@ struct ModuleEspion : ModuleChargementTRK {
 class InterfaceChargementTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    EtatTRK::reinitialiser();
     VirtualClock::reset(1000);
-    dom::NativeDocument::reset();
-    NativeHttp::reset();
-    ConsoleRecord::clear();
-    InterfaceChargementTRK::detruire();
     MoteurScene::instance().ticker = &ticker;
     ConfigTRK::RESSOURCE = "http://127.0.0.1:8080/ressources/";
     ConfigTRK::VERSION = "1.2.1";
   }
-  void TearDown() override {
-    InterfaceChargementTRK::detruire();
-    MoteurScene::instance().ticker = nullptr;
-    VirtualClock::reset();
-  }
+  void TearDown() override { EtatTRK::reinitialiser(); }
 
   // Shows the screen and lets its frame step start.
   void afficher() {
@@ -257,10 +251,10 @@ TEST_F(InterfaceChargementTest, BinaryDataStepEndsWhateverTheAnswer) {
     EXPECT_EQ(signale, c.console != nullptr);
     image();
     EXPECT_EQ(appelsFin, 1) << "then the screen ends";
+    EXPECT_EQ(NativeHttp::requests().size(), 1u);
     TearDown();
     appelsFin = 0;
   }
-  EXPECT_EQ(NativeHttp::requests().size(), 1u);
 }
 
 TEST_F(InterfaceChargementTest, AnAnswerAfterTheScreenWasDroppedIsIgnored) {

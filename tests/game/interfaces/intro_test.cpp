@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/_lksTrek/ConfigTRK.hpp"
+#include "game/_lksTrek/EtatTRK.hpp"
 #include "game/_lksTrek/LKSTrek.hpp"
 #include "game/interfaces/IntroTRK.hpp"
 #include "tests/shared/interface/scene_cadree_fixture.hpp"
@@ -18,12 +19,17 @@ namespace {
 class IntroTest : public SceneCadreeTest {
  protected:
   void SetUp() override {
+    EtatTRK::reinitialiser();
     SceneCadreeTest::SetUp();
     ConfigTRK::VERSION = "1.2.1";
     ConfigTRK::DATA_LKSTRK = std::string(kHoteWeb) + "lkstrk/";
     ConfigTRK::RESSOURCE = std::string(kHoteWeb) + "ressources/";
     LKSTrek::LARGEUR = 1280;
     LKSTrek::HAUTEUR = 720;
+  }
+  void TearDown() override {
+    SceneCadreeTest::TearDown();
+    EtatTRK::reinitialiser();
   }
 
   static std::vector<std::string> adresses() {

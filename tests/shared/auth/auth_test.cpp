@@ -5,6 +5,7 @@
 #include "platform/system/native/console_record.hpp"
 #include "platform/system/native/memory_storage.hpp"
 #include "platform/system/storage.hpp"
+#include "shared/outils/EtatZelk.hpp"
 #include "shared/outils/TradZelk.hpp"
 #include "shared/outils/auth/AutorisationJoueurZelk.hpp"
 #include "shared/outils/auth/Communaute.hpp"
@@ -61,7 +62,7 @@ TEST(AutorisationJoueurZelk, RightsFromTheCodeList) {
 }
 
 TEST(AutorisationJoueurZelk, LoginResultGrantsThePlayersRights) {
-  test::repartirDeZero();
+  EtatZelk::reinitialiser();
   platform::ScriptedNetwork reseau;
   test::ModuleEnregistreur module{reseau};
   MsgZelk resultat = MsgZelk::nv(26, 2);

@@ -4,6 +4,10 @@
 
 #include "platform/net/native/loopback_network.hpp"
 #include "platform/system/native/native_host_settings.hpp"
+#include "platform/system/native/native_http.hpp"
+#include "platform/system/native/virtual_clock.hpp"
+#include "shared/outils/EtatZelk.hpp"
+#include "shared/outils/TradZelk.hpp"
 #include "shared/outils/auth/CryptUtil.hpp"
 #include "shared/outils/auth/InfoJoueurPrincipal.hpp"
 #include "tests/devserver/devserver_process.hpp"
@@ -61,17 +65,14 @@ class ClientCompte : public ModuleZelk {
 class CompteDevserverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::repartirDeZero();
+    EtatZelk::reinitialiser();
     platform::NativeHttp::useNetwork(true);
     TradZelk::defHoteWeb("http://127.0.0.1:" + std::to_string(serveur.httpPort()) + "/");
     platform::HostSettings reglages;
     reglages.salt = std::string(32, 'a') + std::string(32, '5');
     platform::NativeHostSettings::set(reglages);
   }
-  void TearDown() override {
-    platform::NativeHttp::reset();
-    platform::NativeHostSettings::set({});
-  }
+  void TearDown() override { EtatZelk::reinitialiser(); }
 
   test::DevserverProcess serveur;
 };

@@ -7,7 +7,7 @@
 #include "platform/audio/native/recording_audio.hpp"
 #include "platform/dom/native/native_document.hpp"
 #include "platform/system/native/virtual_clock.hpp"
-#include "shared/outils/son/MoteurSon.hpp"
+#include "shared/outils/EtatZelk.hpp"
 
 namespace lks {
 
@@ -15,15 +15,10 @@ namespace lks {
 class RovudazTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    EtatZelk::reinitialiser();
     platform::VirtualClock::reset(1000);
-    dom::NativeDocument::reset();
-    MoteurSon::reinitialiser();
-    audio::RecordingAudio::reset();
   }
-  void TearDown() override {
-    platform::VirtualClock::reset();
-    MoteurSon::reinitialiser();
-  }
+  void TearDown() override { EtatZelk::reinitialiser(); }
 
   // The click sounds played so far, as "name@volume".
   static std::vector<std::string> sonsJoues() {

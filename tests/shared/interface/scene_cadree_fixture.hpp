@@ -16,7 +16,7 @@
 #include "platform/system/native/native_http.hpp"
 #include "platform/system/native/virtual_clock.hpp"
 #include "shared/interface/rovudaz/MoteurScene.hpp"
-#include "shared/outils/son/MoteurSon.hpp"
+#include "shared/outils/EtatZelk.hpp"
 
 namespace lks {
 
@@ -28,11 +28,8 @@ class SceneCadreeTest : public ::testing::Test {
   static constexpr double kImage = 1000.0 / 60;
 
   void SetUp() override {
+    EtatZelk::reinitialiser();
     platform::VirtualClock::reset(1000);
-    platform::NativeHttp::reset();
-    platform::ConsoleRecord::clear();
-    MoteurSon::reinitialiser();
-    audio::RecordingAudio::reset();
     platform::HostSettings hote;
     hote.webHost = kHoteWeb;
     platform::NativeHostSettings::set(hote);
@@ -40,9 +37,7 @@ class SceneCadreeTest : public ::testing::Test {
   }
   void TearDown() override {
     racine.removeChildren();
-    MoteurScene::instance().ticker = nullptr;
-    platform::VirtualClock::reset();
-    MoteurSon::reinitialiser();
+    EtatZelk::reinitialiser();
   }
 
   // Forgets the pictures that earlier tests loaded at these addresses.

@@ -5,6 +5,7 @@
 #include "platform/system/native/console_record.hpp"
 #include "platform/system/native/native_http.hpp"
 #include "platform/system/native/virtual_clock.hpp"
+#include "shared/outils/EtatZelk.hpp"
 
 namespace lks {
 namespace {
@@ -16,10 +17,7 @@ using platform::VirtualClock;
 class TradZelkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    VirtualClock::reset();
-    ConsoleRecord::clear();
-    NativeHttp::reset();
-    TradZelk::reinitialiser();
+    EtatZelk::reinitialiser();
     TradZelk::defHoteWeb("http://127.0.0.1:8080/");
     TradZelk::ajouterFichierLangue("fr",
                                    "bonjour=Bonjour\n-\n"

@@ -5,6 +5,7 @@
 #include "platform/audio/native/recording_audio.hpp"
 #include "platform/system/native/virtual_clock.hpp"
 #include "shared/outils/ErreurZelk.hpp"
+#include "shared/outils/EtatZelk.hpp"
 #include "shared/outils/son/MoteurSon.hpp"
 
 namespace lks {
@@ -16,12 +17,11 @@ using platform::VirtualClock;
 class MoteurSonTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    EtatZelk::reinitialiser();
     VirtualClock::reset(5000);
-    MoteurSon::reinitialiser();
-    RecordingAudio::reset();
     MoteurSon::DOSSIER_MUSIQUE = "http://127.0.0.1:8080/data/sons/";
   }
-  void TearDown() override { MoteurSon::reinitialiser(); }
+  void TearDown() override { EtatZelk::reinitialiser(); }
 
   static double volumeOf(const std::shared_ptr<Son>& son) { return RecordingAudio::playback(*son->instance()).volume; }
 };

@@ -10,6 +10,9 @@
 
 #include "platform/dom/event.hpp"
 #include "platform/dom/native/native_document.hpp"
+#include "platform/system/native/virtual_clock.hpp"
+#include "shared/outils/EtatZelk.hpp"
+#include "shared/outils/TradZelk.hpp"
 #include "shared/outils/auth/InfoJoueurPrincipal.hpp"
 #include "tests/shared/outils/reseau/module_enregistreur.hpp"
 
@@ -21,10 +24,8 @@ using platform::VirtualClock;
 class ChatZelkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::repartirDeZero();
+    EtatZelk::reinitialiser();
     VirtualClock::reset(10000);
-    dom::NativeDocument::reset();
-    InfoJoueurPrincipal::autorisation = AutorisationJoueurZelk();
     TradZelk::ajouterTexteLangue("en", "chat.doucement", "Slow down!");
     TradZelk::selectionnerLangue("en");
     module.connexion();
@@ -33,7 +34,7 @@ class ChatZelkTest : public ::testing::Test {
     dom::Node::body().append(chat.elementHTML);
     chat.ajouterCommande("p", [this](const std::vector<std::string>& mots) { commandesLocales.push_back(mots); });
   }
-  void TearDown() override { InfoJoueurPrincipal::autorisation = AutorisationJoueurZelk(); }
+  void TearDown() override { EtatZelk::reinitialiser(); }
 
   // Types a line and presses Enter in the field, as the player does.
   void taper(const std::string& ligne) {

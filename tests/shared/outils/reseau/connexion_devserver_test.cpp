@@ -8,6 +8,7 @@
 #include "platform/system/native/console_record.hpp"
 #include "platform/system/native/native_http.hpp"
 #include "platform/system/native/virtual_clock.hpp"
+#include "shared/outils/EtatZelk.hpp"
 #include "shared/outils/ModuleZelk.hpp"
 #include "shared/outils/TradZelk.hpp"
 #include "tests/devserver/devserver_process.hpp"
@@ -56,13 +57,10 @@ std::uint16_t portLibre() {
 class ConnexionDevserverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    VirtualClock::reset();
-    platform::ConsoleRecord::clear();
-    platform::NativeHttp::reset();
+    EtatZelk::reinitialiser();
     platform::NativeHttp::useNetwork(true);
-    TradZelk::reinitialiser();
   }
-  void TearDown() override { platform::NativeHttp::reset(); }
+  void TearDown() override { EtatZelk::reinitialiser(); }
 };
 
 TEST_F(ConnexionDevserverTest, HandshakeLanguagePingKeepAliveAndServerMove) {

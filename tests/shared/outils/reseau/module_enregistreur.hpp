@@ -5,27 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/net/native/recorded_host_bridge.hpp"
 #include "platform/net/native/scripted_websocket.hpp"
-#include "platform/system/native/console_record.hpp"
-#include "platform/system/native/memory_storage.hpp"
-#include "platform/system/native/native_http.hpp"
-#include "platform/system/native/virtual_clock.hpp"
 #include "shared/outils/ModuleZelk.hpp"
-#include "shared/outils/TradZelk.hpp"
 #include "tests/shared/octets.hpp"
 
 namespace lks::test {
-
-// Every static the connection and the protocol touch, back to a fresh start.
-inline void repartirDeZero() {
-  platform::VirtualClock::reset();
-  platform::ConsoleRecord::clear();
-  platform::NativeHttp::reset();
-  platform::MemoryStorage::clear();
-  platform::RecordedHostBridge::reset();
-  TradZelk::reinitialiser();
-}
 
 class ModuleEnregistreur : public ModuleZelk {
  public:

@@ -5,7 +5,10 @@
 #include <set>
 
 #include "platform/system/console.hpp"
+#include "platform/system/native/console_record.hpp"
+#include "platform/system/native/virtual_clock.hpp"
 #include "shared/outils/ErreurZelk.hpp"
+#include "shared/outils/EtatZelk.hpp"
 #include "tests/shared/outils/reseau/module_enregistreur.hpp"
 
 namespace lks {
@@ -22,7 +25,7 @@ using test::trameServeur;
 
 class ModuleZelkTest : public ::testing::Test {
  protected:
-  void SetUp() override { test::repartirDeZero(); }
+  void SetUp() override { EtatZelk::reinitialiser(); }
 
   // Connected, with the handshake sent.
   ScriptedSocket& connecter() {

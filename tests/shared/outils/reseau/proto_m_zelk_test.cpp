@@ -5,8 +5,14 @@
 #include <functional>
 
 #include "platform/dom/node.hpp"
+#include "platform/net/native/recorded_host_bridge.hpp"
+#include "platform/system/native/console_record.hpp"
+#include "platform/system/native/native_http.hpp"
+#include "platform/system/native/virtual_clock.hpp"
 #include "platform/system/storage.hpp"
 #include "shared/outils/ErreurZelk.hpp"
+#include "shared/outils/EtatZelk.hpp"
+#include "shared/outils/TradZelk.hpp"
 #include "tests/shared/erreur.hpp"
 #include "shared/outils/auth/InfoJoueurPrincipal.hpp"
 #include "tests/shared/outils/reseau/module_enregistreur.hpp"
@@ -28,7 +34,7 @@ using test::trameServeur;
 class ProtoMZelkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::repartirDeZero();
+    EtatZelk::reinitialiser();
     TradZelk::defHoteWeb("http://127.0.0.1:8080/");
     for (const auto& [cle, texte] : std::vector<std::pair<std::string, std::string>>{
              {"staff.avis", "%1 a %2 avertissements"},

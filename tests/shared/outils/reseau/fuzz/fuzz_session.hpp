@@ -4,12 +4,10 @@
 // each fuzz input runs alone.
 #include <memory>
 
-#include "platform/net/native/recorded_host_bridge.hpp"
 #include "platform/net/native/scripted_websocket.hpp"
-#include "platform/system/native/console_record.hpp"
-#include "platform/system/native/memory_storage.hpp"
 #include "platform/system/native/native_http.hpp"
 #include "platform/system/native/virtual_clock.hpp"
+#include "shared/outils/EtatZelk.hpp"
 #include "shared/outils/ModuleZelk.hpp"
 #include "shared/outils/TradZelk.hpp"
 
@@ -17,13 +15,8 @@ namespace lks::fuzz {
 
 struct Session {
   Session() {
-    platform::VirtualClock::reset();
-    platform::ConsoleRecord::clear();
-    platform::NativeHttp::reset();
+    EtatZelk::reinitialiser();
     platform::NativeHttp::setHandler([](const std::string&) { return platform::HttpResponse{200, "a=b\n-\nc=%1 (d|e)", {}}; });
-    platform::MemoryStorage::clear();
-    platform::RecordedHostBridge::reset();
-    TradZelk::reinitialiser();
     TradZelk::ajouterTexteLangue("fr", "cle", "%1 et %2 (il|elle)");
     TradZelk::selectionnerLangue("fr");
     module = std::make_unique<ModuleZelk>("lks-trek", "1.2.1", "127.0.0.1", 5555, reseau.factory());

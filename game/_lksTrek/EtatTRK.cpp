@@ -1,0 +1,45 @@
+#include "game/_lksTrek/EtatTRK.hpp"
+
+#include "game/_lksTrek/ConfigTRK.hpp"
+#include "game/_lksTrek/LKSTrek.hpp"
+#include "game/_lksTrek/MoteurPerformance.hpp"
+#include "game/_lksTrek/OptionsTRK.hpp"
+#include "game/_lksTrek/Steamlark.hpp"
+#include "game/interfaces/CoffreSecretTRK.hpp"
+#include "game/interfaces/InterfaceChargementTRK.hpp"
+#include "game/interfaces/InterfaceDecoTRK.hpp"
+#include "game/interfaces/InterfaceLoginTRK.hpp"
+#include "shared/outils/EtatZelk.hpp"
+#include "shared/outils/divers/ValeursDepart.hpp"
+
+namespace lks {
+namespace {
+
+ValeursDepart depart{std::tie(
+    // the application's switches, sizes, pointer and filters
+    LKSTrek::JEU_LANCE, LKSTrek::DEBUG, LKSTrek::VERSION_MOBILE, LKSTrek::LARGEUR,
+    LKSTrek::HAUTEUR, LKSTrek::DEMI_LARGEUR, LKSTrek::DEMI_HAUTEUR, LKSTrek::RATIO_LARGEUR, LKSTrek::RATIO_HAUTEUR,
+    LKSTrek::SOURIS_X, LKSTrek::SOURIS_Y, LKSTrek::FILTRE_TOUCHE, LKSTrek::FILTRE_GEL,
+    // the start-up indexes
+    LKSTrek::indexAnimation, LKSTrek::indexFX, LKSTrek::indexSon, LKSTrek::bibliotheque,
+    // the configuration's addresses and the options
+    ConfigTRK::VERSION, ConfigTRK::DATA_LKSTRK, ConfigTRK::RESSOURCE, ConfigTRK::AFFICHER_CHAMP_LOGIN,
+    OptionsTRK::options, MoteurPerformance::sous30IPS,
+    // the Steam bridge's test values
+    Steamlark::modeDebug, Steamlark::IDENTIFIANT_DEBUG, Steamlark::TICKET_DEBUG, Steamlark::LANGUE_DEBUG)};
+
+}  // namespace
+
+void EtatTRK::reinitialiser() {
+  // The client and its windows go first, while the document and the clock they hold are still there.
+  LKSTrek::arreter();
+  InterfaceLoginTRK::detruire();
+  InterfaceChargementTRK::detruire();
+  InterfaceDecoTRK::detruire();
+  CoffreSecretTRK::defInstance(nullptr);
+  Steamlark::reinitialiser();
+  depart.restaurer();
+  EtatZelk::reinitialiser();
+}
+
+}  // namespace lks
