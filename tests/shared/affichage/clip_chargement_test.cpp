@@ -17,12 +17,7 @@ class ClipChargement : public SceneCadreeTest {
  protected:
   void SetUp() override {
     SceneCadreeTest::SetUp();
-    ClipAnim::reinitialiser();
     ClipAnim::defBibliotheque(donnees, "4");
-  }
-  void TearDown() override {
-    ClipAnim::reinitialiser();
-    SceneCadreeTest::TearDown();
   }
   static long demandes(const std::string& adresse) {
     const auto& toutes = platform::NativeHttp::requests();

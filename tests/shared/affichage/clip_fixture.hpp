@@ -1,11 +1,11 @@
 #pragma once
 
-// A fresh clip library for each test: the virtual clock at `depart`, the console cleared, no cached
-// clips, and pictures addressed under a folder that does not exist (they fail quietly to load).
+// A fresh client for each clip test: the virtual clock at `depart`, no cached clips, and pictures
+// addressed under a folder that does not exist (they fail quietly to load).
 #include <gtest/gtest.h>
 
-#include "platform/system/native/console_record.hpp"
 #include "platform/system/native/virtual_clock.hpp"
+#include "shared/outils/EtatZelk.hpp"
 #include "shared/outils/affichage/animation/ClipAnim.hpp"
 
 namespace lks::test {
@@ -14,12 +14,11 @@ class ClipFixture : public ::testing::Test {
  protected:
   explicit ClipFixture(double depart = 0) : depart_(depart) {}
   void SetUp() override {
+    EtatZelk::reinitialiser();
     platform::VirtualClock::reset(depart_);
-    platform::ConsoleRecord::clear();
-    ClipAnim::reinitialiser();
     ClipAnim::defBibliotheque("/absent/", "1");
   }
-  void TearDown() override { ClipAnim::reinitialiser(); }
+  void TearDown() override { EtatZelk::reinitialiser(); }
 
  private:
   double depart_;

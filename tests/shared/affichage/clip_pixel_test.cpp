@@ -3,6 +3,7 @@
 
 #include "platform/system/clock.hpp"
 #include "platform/system/native/virtual_clock.hpp"
+#include "shared/outils/EtatZelk.hpp"
 #include "shared/outils/affichage/animation/ClipAnim.hpp"
 #include "tests/platform/scene/render_fixture.hpp"
 #include "tests/shared/affichage/enregistrement_clip.hpp"
@@ -19,7 +20,7 @@ class ClipPixels : public scene::testing::RenderTest {
     platform::VirtualClock::reset(0);
     ClipAnim::defBibliotheque("/absent/", "1");
   }
-  void TearDown() override { ClipAnim::reinitialiser(); }
+  void TearDown() override { EtatZelk::reinitialiser(); }
 
   // A 10-frame clip whose one 10 x 10 white part is keyed from `depart` to `fin`, ticked to frame 5.
   std::unique_ptr<ClipAnim> aMiParcours(const std::vector<test::Entree>& depart, const std::vector<test::Entree>& fin,
