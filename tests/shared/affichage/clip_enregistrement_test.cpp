@@ -337,13 +337,33 @@ TEST_F(ClipEnregistrement, MalformedRecordsAreDroppedWithErrorNamingTheClip) {
   ClipAnim::ajouterCache("gardee", ClipAnim::lireEnregistrement(octetsGardee));
   for (auto& c : cas) {
     platform::ConsoleRecord::clear();
-    EXPECT_EQ(ClipAnim::lireEnregistrement(c.donnees, "code-" + c.nom), nullptr) << c.quoi;
+    EXPECT_EQ(ClipAnim::lireEnregistrement(c.donnees, "fichier"), nullptr) << c.quoi;
     ASSERT_EQ(platform::ConsoleRecord::lines().size(), 1u) << c.quoi;
+    EXPECT_EQ(platform::ConsoleRecord::lines()[0].text.rfind("[fichier] Clip illisible", 0), 0u) << c.quoi;
     EXPECT_NE(platform::ConsoleRecord::lines()[0].text.find(c.nom), std::string::npos)
         << c.quoi << ": " << platform::ConsoleRecord::lines()[0].text;
   }
   ASSERT_NE(ClipAnim::indexCacheClipAnim.at("gardee"), nullptr);
   EXPECT_EQ(ClipAnim::indexCacheClipAnim.at("gardee")->childCount(), 1u);
+}
+
+TEST_F(ClipEnregistrement, MalformedTextFormsAreRefusedNamingTheClip) {
+  std::string gigogne;
+  for (int i = 0; i < 40; ++i) gigogne += "C#@gigogne=";
+  gigogne += "I#x.png";
+  const std::pair<std::string, std::string> cas[] = {
+      {gigogne, "gigogne"},
+      {R"(A#{"clip":[{"nom":"vol","nbImg":4,"enfants":[{"nom":"@p.png","seq":[{"plage":"0,90"}]}]}]})", "vol"},
+      {R"(A#{"clip":[{"nom":"vol","nbImg":4,"enfants":[{"nom":"@p.png","seq":[{"plage":"0-4"}]}]}]})", "vol"},
+      {R"(A#{"clip":[{"nom":"vol","nbImg":4,"enfants":[)", "?"},
+  };
+  for (const auto& [texte, nom] : cas) {
+    ClipAnim clip;
+    const std::string erreur = test::erreurDe([&] { clip.deserialisationChaine(texte); });
+    EXPECT_NE(erreur.find("Clip illisible"), std::string::npos) << erreur;
+    EXPECT_NE(erreur.find(nom), std::string::npos) << erreur;
+    EXPECT_EQ(clip.childCount(), 0u);
+  }
 }
 
 TEST_F(ClipEnregistrement, FailedReadLeavesTheClipEmpty) {

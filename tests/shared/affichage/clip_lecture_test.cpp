@@ -341,6 +341,20 @@ TEST_F(ClipLecture, LazyCopyTakesAnimationsOnFirstUseAndStartsItsOwnClock) {
   EXPECT_EQ(petiteCopie->nomAnimPostureEnCours, "statique:etourdi");
 }
 
+TEST_F(ClipLecture, LazyCopyOutlivingItsReplacedMasterFindsNothingNew) {
+  ClipAnim::ajouterCache("perso", lire(creature()));
+  EnregistrementClip reference;
+  reference.cache("perso");
+  auto copie = lire(reference);
+  copie->jouerAnimation("parade");
+  ClipAnim::ajouterCache("perso", lire(creature()));  // the old master is gone
+  copie->jouerAnimation("course");
+  EXPECT_EQ(copie->nomAnimEnCours, "parade");
+  EXPECT_EQ(platform::ConsoleRecord::lines().back().text, "Animation introuvable : course");
+  copie->jouerAnimation("parade", 0, true);  // what it already copied still plays
+  EXPECT_EQ(copie->animEnCours, copie->recupAnimation("parade"));
+}
+
 TEST_F(ClipLecture, CopyOfAnimationStartsItsOwnClock) {
   auto maitre = lire(mouvement(false, {}, {{10, 100000}}));
   platform::VirtualClock::advance(10000);

@@ -182,7 +182,8 @@ class ClipAnim : public scene::Sprite {
   void lireCache(ChaineOctet& donnees);
   void lireTexteImage(std::string_view texte);
   void lireTexteAnimation(std::string_view json);
-  void lireTexteCreature(std::string_view texte);
+  void lireTexteCreature(std::string_view texte, int niveau);
+  void deserialisationChaine(std::string_view texte, int niveau);
   std::string nomPourErreur() const;
 
   // The main description's start: children copied for this instance, timeline started.

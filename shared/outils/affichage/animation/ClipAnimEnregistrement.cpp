@@ -224,17 +224,20 @@ void ClipAnim::serialisationInterne(ChaineOctet& donnees) const {
   }
 }
 
-void ClipAnim::deserialisationChaine(std::string_view texte) {
+void ClipAnim::deserialisationChaine(std::string_view texte) { deserialisationChaine(texte, 0); }
+
+void ClipAnim::deserialisationChaine(std::string_view texte, int niveau) {
   const char lettre = texte.empty() ? '\0' : texte.front();
   if (lettre != 'I' && lettre != 'A' && lettre != 'C') throw ErreurZelk(std::string("Type anim inconnu : ") + lettre);
   const std::string_view corps = texte.substr(std::min<std::size_t>(2, texte.size()));
   try {
+    if (niveau > FormatClip::PROFONDEUR_MAX) throw ErreurZelk("Clips imbriqués trop profondément");
     if (lettre == 'I') {
       lireTexteImage(corps);
     } else if (lettre == 'A') {
       lireTexteAnimation(corps);
     } else {
-      lireTexteCreature(corps);
+      lireTexteCreature(corps, niveau);
     }
   } catch (const std::exception& erreur) {  // ours, or the JSON reader's
     const std::string nom = nomPourErreur();
@@ -279,7 +282,7 @@ void ClipAnim::lireTexteAnimation(std::string_view texte) {
   adopterDescriptions(std::move(descriptions));
 }
 
-void ClipAnim::lireTexteCreature(std::string_view texte) {
+void ClipAnim::lireTexteCreature(std::string_view texte, int niveau) {
   typeClipCode = TYPE_CREATURE;
   typeClip = 'C';
   for (const std::string_view partie : decouper(texte, "&&")) {
@@ -293,7 +296,11 @@ void ClipAnim::lireTexteCreature(std::string_view texte) {
       const std::string nom(cle.substr(1));
       auto anim = std::make_unique<ClipAnim>();
       anim->sourceRacine = sourceRacine;
-      anim->deserialisationChaine(valeur);
+      try {
+        anim->deserialisationChaine(valeur, niveau + 1);
+      } catch (const ErreurZelk& erreur) {
+        throw ErreurZelk("animation " + nom + " : " + erreur.what());
+      }
       ajouterAnimation(nom, std::move(anim));
     }
   }

@@ -29,10 +29,14 @@ InfoClipAnim InfoClipAnim::lire(ChaineOctet& donnees) {
     const int image = donnees.l16();
     info.indexEtiquette[image] = donnees.lChaine();
   }
-  const int nombreEnfants = donnees.l16();
-  for (int i = 0; i < nombreEnfants; ++i) {
-    info.listeEnfant.push_back(InfoEnfantClipAnim::lire(donnees, info.nbImage));
-    info.listeEnfant.back().index = i;
+  try {
+    const int nombreEnfants = donnees.l16();
+    for (int i = 0; i < nombreEnfants; ++i) {
+      info.listeEnfant.push_back(InfoEnfantClipAnim::lire(donnees, info.nbImage));
+      info.listeEnfant.back().index = i;
+    }
+  } catch (const ErreurZelk& erreur) {
+    throw ErreurZelk("description " + info.nom + " : " + erreur.what());
   }
   return info;
 }
@@ -59,11 +63,14 @@ InfoClipAnim InfoClipAnim::lireTexte(const nlohmann::ordered_json& objet) {
   }
   info.nbEqtiquette = static_cast<int>(info.indexEtiquette.size());
   const auto enfants = objet.find("enfants");
-  if (enfants != objet.end() && enfants->is_array()) {
+  if (enfants == objet.end() || !enfants->is_array()) return info;
+  try {
     for (const auto& enfant : *enfants) {
       info.listeEnfant.push_back(InfoEnfantClipAnim::lireTexte(enfant, info.nbImage));
       info.listeEnfant.back().index = static_cast<int>(info.listeEnfant.size()) - 1;
     }
+  } catch (const std::exception& erreur) {  // ours, or the JSON reader's
+    throw ErreurZelk("description " + info.nom + " : " + erreur.what());
   }
   return info;
 }
