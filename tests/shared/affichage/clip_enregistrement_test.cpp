@@ -166,6 +166,36 @@ TEST_F(ClipEnregistrement, LaterDescriptionOfSameNameReplacesEarlier) {
   EXPECT_EQ(bras->listeInfoEnfant[0].clip->codeAffichage, "@nouveau.png");
 }
 
+TEST_F(ClipEnregistrement, LaterSequenceWinsWhereRangesOverlap) {
+  struct Cas {
+    std::vector<std::pair<int, int>> plages;
+    std::vector<int> attendues;  // the covering sequence of frames 0 to 12, -1 for none
+  };
+  const Cas cas[] = {
+      {{{0, 10}, {5, 8}, {7, 12}}, {0, 0, 0, 0, 0, 1, 1, 2, 2, 2, 2, 2, -1}},
+      {{{0, 10}, {3, 5}}, {0, 0, 0, 1, 1, 0, 0, 0, 0, 0, -1, -1, -1}},
+      {{{2, 4}, {6, 6}, {8, 9}}, {-1, -1, 0, 0, -1, -1, -1, -1, 2, -1, -1, -1, -1}},
+      {{{4, 8}, {0, 12}}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, -1}},
+  };
+  for (const auto& c : cas) {
+    EnregistrementClip r;
+    r.animation("", true, 1).description(true, "m", 12, true, {}, 1).enfant("@p.png", static_cast<int>(c.plages.size()));
+    for (const auto& [debut, fin] : c.plages) r.sequence(debut, fin, {});
+    auto donnees = r.lecture();
+    ClipAnim clip(donnees);
+    const InfoEnfantClipAnim& enfant = clip.infoClip->listeEnfant[0];
+    // Frames asked in order, then backwards, as a replay or a wrap does.
+    for (const bool arriere : {false, true}) {
+      for (int k = 0; k <= 12; ++k) {
+        const int image = arriere ? 12 - k : k;
+        const InfoSequence* s = enfant.sequenceA(image);
+        const int position = s ? static_cast<int>(s - enfant.listeSequence->data()) : -1;
+        EXPECT_EQ(position, c.attendues[static_cast<std::size_t>(image)]) << "frame " << image;
+      }
+    }
+  }
+}
+
 TEST_F(ClipEnregistrement, OneFrameAnimationIsPlacedAtOnce) {
   EnregistrementClip r;
   r.animation("", true, 1).description(true, "m", 1, true, {}, 2);
