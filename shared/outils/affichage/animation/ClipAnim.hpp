@@ -60,7 +60,9 @@ class ClipAnim : public scene::Sprite {
   explicit ClipAnim(std::string_view texte);
   ~ClipAnim() override;
 
-  // Reads one record; on a malformed one writes a console error naming the clip and gives nothing.
+  // Reads one record; on a malformed one writes a console error naming the clip (after `origine`, such
+  // as its cache code) and gives nothing. The cursor is then somewhere inside the record: a caller
+  // reading several records in a row gives each its own sub-buffer when the others must survive.
   static std::unique_ptr<ClipAnim> lireEnregistrement(ChaineOctet& donnees, std::string_view origine = {});
 
   // ---- Records ----
