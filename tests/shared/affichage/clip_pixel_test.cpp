@@ -1,8 +1,13 @@
 // Clips drawn by the native renderer: interpolated motion and tint as pixels.
 #include <gtest/gtest.h>
 
+#include "platform/dom/native/native_document.hpp"
+#include "platform/scene/scene_views.hpp"
+#include "platform/scene/ticker.hpp"
 #include "platform/system/clock.hpp"
 #include "platform/system/native/virtual_clock.hpp"
+#include "shared/interface/rovudaz/MoteurScene.hpp"
+#include "shared/interface/rovudaz/elements/I_ImagePixi.hpp"
 #include "shared/outils/EtatZelk.hpp"
 #include "shared/outils/affichage/animation/ClipAnim.hpp"
 #include "tests/platform/scene/render_fixture.hpp"
@@ -48,6 +53,35 @@ TEST_F(ClipPixels, TintHalfWayFromRedToBlue) {
   auto clip = aMiParcours({{41, 0xFF0000}}, {{41, 0x0000FF}});
   const auto pixels = draw(*clip, 16, 16);
   expectPixels(pixels, {{5, 5, 0x7F007FFF}}, 1);
+}
+
+TEST_F(ClipPixels, PreviewPlaysItsOwnCopyOnTheViewsFrames) {
+  dom::NativeDocument::reset();
+  scene::SceneViews vues(renderer());
+  scene::Ticker ticker;
+  MoteurScene::instance() = {&renderer(), &vues, &ticker};
+  test::EnregistrementClip r;
+  r.animation("", true, 1).description(true, "m", 10, true, {}, 1).enfant("@piece.png", 1).sequence(0, 10, {});
+  auto donnees = r.lecture();
+  const ClipAnim maitre(donnees);
+  {
+    const auto apercu = maitre.recupElementInterface(80, 60);
+    auto* vue = dynamic_cast<I_ImagePixi*>(apercu.get());
+    ASSERT_NE(vue, nullptr);
+    EXPECT_EQ(vue->largeurImage, 80);
+    ASSERT_EQ(vue->scene->childCount(), 1u);
+    const auto& copie = dynamic_cast<const ClipAnim&>(vue->scene->childAt(0));
+    for (int image = 1; image <= 3; ++image) {
+      platform::VirtualClock::advance(1000.0 / 60);
+      ticker.update(platform::nowMs());
+    }
+    EXPECT_EQ(copie.imageEnCours, 3);
+    // No picture has arrived, so the copy has no size: its origin sits at the view's centre.
+    EXPECT_FLOAT_EQ(copie.position.x, 40);
+    EXPECT_FLOAT_EQ(copie.position.y, 30);
+  }
+  EXPECT_EQ(maitre.imageEnCours, -1);
+  MoteurScene::instance() = {};
 }
 
 }  // namespace
