@@ -22,6 +22,7 @@
 #include "game/interfaces/ModuleChargementDonneBinaire.hpp"
 #include "game/interfaces/InterfaceQueteTRK.hpp"
 #include "platform/dom/event.hpp"
+#include "platform/scene/animation_frames.hpp"
 #include "platform/scene/gl_context.hpp"
 #include "platform/scene/renderer.hpp"
 #include "platform/scene/texture_cache.hpp"
@@ -34,6 +35,7 @@
 #include "shared/interface/AnimLogoZelkworks.hpp"
 #include "shared/interface/rovudaz/I_Element.hpp"
 #include "shared/interface/rovudaz/MoteurScene.hpp"
+#include "shared/interface/rovudaz/elements/I_Image.hpp"
 #include "shared/interface/rovudaz/Rovudaz.hpp"
 #include "shared/outils/ErreurZelk.hpp"
 #include "shared/outils/Mathematiques.hpp"
@@ -44,11 +46,6 @@
 #include "shared/outils/son/MoteurSon.hpp"
 #include "shared/outils/son/Son.hpp"
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten/val.h>
-
-#include "platform/scene/web/animation_frames.hpp"
-#endif
 
 namespace lks {
 namespace {
@@ -72,10 +69,8 @@ PresenceZelk presence(const char* details, const std::string& smallText) {
 
 // The start-up benchmark reads this mark in the page's performance timeline.
 void marquerPremiereImage() {
-#ifdef __EMSCRIPTEN__
-  emscripten::val::global("performance").call<void>("mark", std::string("lks-premiere-image"));
+  platform::markTimeline("lks-premiere-image");
   platform::logInfo("Première image affichée");
-#endif
 }
 
 // A number as the page's parseFloat reads the start of a text; nothing when it reads none.
@@ -111,6 +106,7 @@ LKSTrek::LKSTrek(const nlohmann::json& configuration, platform::WebSocketFactory
 
   MoteurSon::DOSSIER_MUSIQUE = ConfigTRK::DATA_LKSTRK + "sons/";
   TradZelk::defHoteWeb(platform::hostSettings().webHost);
+  I_Image::BASE_IMAGE = platform::hostSettings().imageHost;
   Rovudaz::definirAdressesRessources(ConfigTRK::RESSOURCE, ConfigTRK::DATA_LKSTRK);
 
   InfoJoueurPrincipal::initialisation();  // the language the handshake announces
@@ -209,9 +205,7 @@ void LKSTrek::creerRendu() {
   const auto fenetre = platform::windowInnerSize();
   changerTailleFenetre(fenetre.width, fenetre.height);
   dom::Node::body().append(coucheInterface_);
-#ifdef __EMSCRIPTEN__
   images_ = std::make_unique<scene::AnimationFrames>(ticker_);
-#endif
 }
 
 void LKSTrek::chargerRessources() {
@@ -227,7 +221,7 @@ void LKSTrek::chargerRessources() {
 void LKSTrek::selectionLangue(const std::string& langue, const std::string& drapeau, std::function<void()> retour) {
   // The library's own texts (buttons, chat) come first, then the game's.
   ModuleZelk::selectionLangue(langue, drapeau, [this, langue, retour = std::move(retour)]() mutable {
-    TradZelk::chargerFichierLangue(langue, "lkstrk", [this, retour = std::move(retour)] {
+    TradZelk::chargerFichierLangue(langue, familleTraduction(), [this, retour = std::move(retour)] {
       if (retour) retour();
       InterfaceChargementTRK::ajouterModule(std::make_unique<ModuleChargementDonneBinaire>(protocole()));
       InterfaceChargementTRK::defPeutFinirAuto(true);
@@ -452,6 +446,8 @@ void LKSTrek::actualiserDrapeauSelectionLangue(const std::string& langue) {
 
 void LKSTrek::arreterTousLesSons() { MoteurSon::couperTousLesSons(); }
 
+void LKSTrek::jouerEffetSonore(const std::string& nom, double volume) { MoteurSon::jouerEffet(nom, volume); }
+
 void LKSTrek::deconnexionSocket(bool pasDeConnexion, int, const std::string& raison) {
   MoteurSon::sourdine(true);
   detruireRendu();
@@ -462,9 +458,7 @@ void LKSTrek::deconnexionSocket(bool pasDeConnexion, int, const std::string& rai
 }
 
 void LKSTrek::detruireRendu() {
-#ifdef __EMSCRIPTEN__
   images_.reset();
-#endif
   for (const auto etape : etapesTicker_) ticker_.remove(etape);
   etapesTicker_.clear();
   mondeEnCours_ = nullptr;

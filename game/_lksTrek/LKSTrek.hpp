@@ -57,7 +57,6 @@ class LKSTrek : public ModuleZelk {
   static inline LKSTrek* instance = nullptr;
   static inline bool JEU_LANCE = false;
   static inline bool DEBUG = true;
-  static inline bool VERSION_MOBILE = false;
   static inline int LARGEUR = 640;
   static inline int HAUTEUR = 480;
   static inline int DEMI_LARGEUR = 320;
@@ -69,9 +68,7 @@ class LKSTrek : public ModuleZelk {
   // A white flash for hit mobiles, and the frozen look.
   static inline std::shared_ptr<scene::ColorMatrixFilter> FILTRE_TOUCHE;
   static inline std::shared_ptr<scene::ColorMatrixFilter> FILTRE_GEL;
-  static inline std::map<int, std::string> indexAnimation;  // animation number → clip cache code
   static inline std::map<int, InfoFX> indexFX;
-  static inline std::map<int, std::string> indexSon;  // sound number → sound name
   static inline BibliothequeDemarrage bibliotheque;
   static constexpr double VOLUME_MUSIQUE_INTRO = 0.7;
   // Chat text colours by channel: system notices, and channel 1; players' chat keeps the default.
@@ -110,6 +107,8 @@ class LKSTrek : public ModuleZelk {
   static void envoyer(MsgZelk& message);
   static void envoyer(MsgZelk&& message) { envoyer(message); }
 
+  std::string familleTraduction() const override { return "lkstrk"; }
+
   // Hooks of the base protocol.
   void selectionLangue(const std::string& langue, const std::string& drapeau, std::function<void()> retour) override;
   void connexionServeur(const std::string& langue, const std::string& drapeau, const std::string& pays,
@@ -127,6 +126,7 @@ class LKSTrek : public ModuleZelk {
                    int canal = -1) override;
   void deconnexionSocket(bool pasDeConnexion, int code, const std::string& raison) override;
   void arreterTousLesSons() override;
+  void jouerEffetSonore(const std::string& nom, double volume) override;
 
   scene::Ticker& ticker() { return ticker_; }
   scene::Container* scene() { return scene_.get(); }
@@ -139,7 +139,6 @@ class LKSTrek : public ModuleZelk {
   InterfaceCompetenceTRK* clipDeck() { return clipDeck_; }
   ChatZelk* chat() { return chat_.get(); }
   MoteurPerformance& performance() { return *performance_; }
-  ClavierTRK& clavier() { return *clavier_; }
   double derniereBoucle() const { return derniereBoucle_; }
   std::int32_t id() const { return id_; }
   const std::string& username() const { return username_; }
@@ -174,9 +173,7 @@ class LKSTrek : public ModuleZelk {
   std::unique_ptr<scene::Container> scene_;
   std::unique_ptr<SourisSceneTRK> souris_;
   scene::Ticker ticker_;
-#ifdef __EMSCRIPTEN__
-  std::unique_ptr<scene::AnimationFrames> images_;  // the page's animation frames drive the ticker
-#endif
+  std::unique_ptr<scene::AnimationFrames> images_;  // the display's frames drive the ticker
   std::vector<std::size_t> etapesTicker_;
   dom::Node canvas_;
   dom::Node coucheInterface_;

@@ -179,7 +179,8 @@ void InterfaceLoginTRK::construireBlocsSteamEtCompte() {
   imageSteam.defLargeur(463).defHauteur(164);
   auto& texteSteam = conteneurSteam.creer<I_Texte>();
   TradZelk::definirTraduction(texteSteam.champ, "$SeConnecterAvec");
-  texteSteam.defTaille("1.2em").defAlignement("center").defLargeur(260).translation(100, -150);
+  // Negative numbers are read as percentages: the shifts are in pixels.
+  texteSteam.defTaille("1.2em").defAlignement("center").defLargeur(260).translation(100, "-150px");
   texteSteam.defCSS("font-weight", "bold");
   preparerZoneErreur(conteneurErreurSteam);
   conteneurSteam.ajouterElement(imageSteam, texteSteam, conteneurErreurSteam);
@@ -195,7 +196,7 @@ void InterfaceLoginTRK::construireBlocsSteamEtCompte() {
   imageCompte.defLargeur(128).defHauteur(98);
   auto& texteCompte = conteneurCompteZelk.creer<I_Texte>();
   TradZelk::definirTraduction(texteCompte.champ, "$SeConnecterAvecLKS");
-  texteCompte.defTaille("0.6em").multiligne().defLargeur(112).translation(10, -60);
+  texteCompte.defTaille("0.6em").multiligne().defLargeur(112).translation(10, "-60px");
   texteCompte.defCSS("font-weight", "bold");
   conteneurCompteZelk.ajouterElement(imageCompte, texteCompte);
   conteneurCompteZelk.rendreCliquable([this](dom::Event&) { changerAffichage(TypeAffichage::LOGIN); });
@@ -243,11 +244,9 @@ void InterfaceLoginTRK::construireFenetreLangues() {
 
 void InterfaceLoginTRK::construireBoutonSon() {
   imageSon.defLargeur(32).defHauteur(32);
-  imageSon.defCSS({{"position", "absolute"}, {"left", "0.5em"}, {"top", "0.5em"},
-                   {"background-image", "url(\"" + LKSTrek::recupImageDistance("interface/jeu/pastille_menu.png") + "\")"},
-                   {"background-size", "100% 100%"}});
-  imageSon.chargerImage(LKSTrek::recupImageDistance(MoteurSon::volume() == 0 ? "interface/sons/general_coupe.png"
-                                                                             : "interface/sons/general.png"));
+  imageSon.defCSS({{"position", "absolute"}, {"left", "0.5em"}, {"top", "0.5em"}});
+  // The menu badge until the first click shows the sound's state.
+  imageSon.chargerImage(LKSTrek::recupImageDistance("interface/jeu/pastille_menu.png"));
   imageSon.rendreCliquable([this](dom::Event&) { basculerSon(); });
 }
 

@@ -8,13 +8,13 @@
 namespace lks::host {
 namespace {
 
-struct SettingSpec {
+struct SettingSource {
   const char* flag;
   const char* env;
   std::string Settings::*field;
 };
 
-constexpr SettingSpec kSettings[] = {
+constexpr SettingSource kSettings[] = {
     {"--server", "LKS_SERVER", &Settings::server},
     {"--web-host", "LKS_WEB_HOST", &Settings::webHost},
     {"--image-host", "LKS_IMAGE_HOST", &Settings::imageHost},
@@ -89,9 +89,9 @@ std::string originOf(const std::string& url) {
 
 Settings loadSettings(const std::vector<std::string>& args, EnvLookup getenv) {
   Settings settings;
-  for (const auto& spec : kSettings) {
-    if (const char* value = getenv(spec.env); value != nullptr && *value != '\0') {
-      settings.*spec.field = value;
+  for (const auto& source : kSettings) {
+    if (const char* value = getenv(source.env); value != nullptr && *value != '\0') {
+      settings.*source.field = value;
     }
   }
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -100,10 +100,10 @@ Settings loadSettings(const std::vector<std::string>& args, EnvLookup getenv) {
       if (i + 1 >= args.size()) throw SettingsError(arg + " needs a value");
       return args[++i];
     };
-    const auto spec = std::find_if(std::begin(kSettings), std::end(kSettings),
-                                   [&](const SettingSpec& s) { return arg == s.flag; });
-    if (spec != std::end(kSettings)) {
-      settings.*spec->field = next();
+    const auto source = std::find_if(std::begin(kSettings), std::end(kSettings),
+                                     [&](const SettingSource& s) { return arg == s.flag; });
+    if (source != std::end(kSettings)) {
+      settings.*source->field = next();
     } else if (arg == "--screenshot") {
       settings.screenshotPath = next();
     } else if (arg == "--quit-after") {

@@ -67,6 +67,10 @@ class ModuleZelk {
   std::int32_t nombreJoueurs() const { return nombreJoueurs_; }
   void defNombreJoueurs(std::int32_t nombre) { nombreJoueurs_ = nombre; }
 
+  // The family of the game's own translation files ("trad/<famille>-<langue>.txt"), loaded when the
+  // server sets a language.
+  virtual std::string familleTraduction() const = 0;
+
   // Hooks of the base protocol; empty unless said otherwise.
   virtual void connexionServeur(const std::string& langue, const std::string& drapeau, const std::string& pays,
                                 std::int32_t nombreJoueurs) {}

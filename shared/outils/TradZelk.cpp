@@ -32,7 +32,17 @@ EtatTraduction& etat() {
   return traduction;
 }
 
-Langue& table(const std::string& code) {
+// Language codes are kept in lower case, whatever case the server or the page writes them in.
+std::string codeLangue(std::string_view langue) {
+  std::string code(langue);
+  for (char& c : code) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return code;
+}
+
+Langue& table(std::string_view langue) {
+  const std::string code = codeLangue(langue);
   auto& index = etat().indexLangue;
   auto it = index.find(code);
   if (it == index.end()) it = index.emplace(code, std::make_unique<Langue>(Langue{code, {}})).first;
@@ -169,7 +179,9 @@ std::string formeMultiCles(const Langue& langue, std::string_view source, TradZe
 
 void TradZelk::defHoteWeb(std::string url) { etat().hoteWeb = std::move(url); }
 
-void TradZelk::chargerFichierLangue(const std::string& langue, const std::string& famille, std::function<void()> retour) {
+void TradZelk::chargerFichierLangue(const std::string& langueDemandee, const std::string& famille,
+                                    std::function<void()> retour) {
+  const std::string langue = codeLangue(langueDemandee);
   if (!etat().indexFichierDejaCharge.insert(langue + "#" + famille).second) {
     if (retour) retour();
     return;
@@ -210,7 +222,7 @@ void TradZelk::ajouterTexteLangue(const std::string& langue, const std::string& 
 
 void TradZelk::selectionnerLangue(const std::string& langue) {
   const auto& index = etat().indexLangue;
-  auto it = index.find(langue);
+  auto it = index.find(codeLangue(langue));
   if (it == index.end()) it = index.find("en");
   etat().langueEnCours = it == index.end() ? nullptr : it->second.get();
 }

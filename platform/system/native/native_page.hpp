@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/system/page.hpp"
 
@@ -10,6 +11,7 @@ namespace lks::platform {
 struct NativePage {
   static void setQuery(std::string query);  // "login=0&debug=1", without "?"
   static void setWindowSize(WindowSize size);
+  static const std::vector<std::string>& timelineMarks();  // in the order they were made
   static void reset();
 };
 

@@ -6,6 +6,7 @@ namespace {
 struct PageState {
   std::string query;
   WindowSize size{1600, 900};
+  std::vector<std::string> marks;
 };
 PageState& state() {
   static PageState page;
@@ -15,9 +16,11 @@ PageState& state() {
 
 std::optional<std::string> pageQuery(std::string_view name) { return queryValue(state().query, name); }
 WindowSize windowInnerSize() { return state().size; }
+void markTimeline(std::string_view name) { state().marks.emplace_back(name); }
 
 void NativePage::setQuery(std::string query) { state().query = std::move(query); }
 void NativePage::setWindowSize(WindowSize size) { state().size = size; }
+const std::vector<std::string>& NativePage::timelineMarks() { return state().marks; }
 void NativePage::reset() { state() = PageState{}; }
 
 }  // namespace lks::platform

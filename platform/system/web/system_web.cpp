@@ -84,6 +84,8 @@ void storageRemove(std::string_view key) { localStorage().call<void>("removeItem
 void logInfo(std::string_view text) { val::global("console").call<void>("log", std::string(text)); }
 void logError(std::string_view text) { val::global("console").call<void>("error", std::string(text)); }
 
+void markTimeline(std::string_view name) { val::global("performance").call<void>("mark", std::string(name)); }
+
 std::optional<std::string> pageQuery(std::string_view name) {
   return queryValue(val::global("location")["search"].as<std::string>(), name);
 }

@@ -9,6 +9,7 @@
 #include "shared/outils/ModuleZelk.hpp"
 #include "shared/outils/TradZelk.hpp"
 #include "shared/outils/auth/InfoJoueurPrincipal.hpp"
+#include "shared/outils/divers/Majuscules.hpp"
 
 namespace lks {
 namespace {
@@ -20,21 +21,6 @@ TradZelk::Parametres lireParametres(MsgZelk& message) {
   TradZelk::Parametres parametres(message.l8());
   for (auto& parametre : parametres) parametre = message.lChaine();
   return parametres;
-}
-
-// Upper case for the letters of ASCII and Latin-1, which the server's name texts use.
-std::string enMajuscules(std::string texte) {
-  for (std::size_t i = 0; i < texte.size(); ++i) {
-    auto c = static_cast<unsigned char>(texte[i]);
-    if (c >= 'a' && c <= 'z') {
-      texte[i] = static_cast<char>(c - 32);
-    } else if (c == 0xC3 && i + 1 < texte.size()) {
-      auto suivant = static_cast<unsigned char>(texte[i + 1]);
-      if (suivant >= 0xA0 && suivant <= 0xBE && suivant != 0xB7) texte[i + 1] = static_cast<char>(suivant - 32);
-      ++i;
-    }
-  }
-  return texte;
 }
 
 std::size_t longueurCaractere(unsigned char c) { return c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4; }
@@ -248,7 +234,7 @@ void ProtoMZelk::enregistrerLangues() {
   });
   ajouterPaquet(176, 3, [this](MsgZelk& m) {
     const auto lue = lireLangue(m);
-    TradZelk::chargerFichierLangue(lue.langue, "lkstrk", [this, langue = lue.langue] {
+    TradZelk::chargerFichierLangue(lue.langue, module_.familleTraduction(), [this, langue = lue.langue] {
       platform::storageSet("locale", langue);
       TradZelk::selectionnerLangue(langue);
       TradZelk::actualiserElementsTraduisibles();

@@ -32,6 +32,7 @@
 #include "platform/system/native/virtual_clock.hpp"
 #include "platform/system/storage.hpp"
 #include "shared/interface/hubbet/ChatZelk.hpp"
+#include "shared/interface/rovudaz/elements/I_Image.hpp"
 #include "shared/outils/ErreurZelk.hpp"
 #include "shared/outils/TradZelk.hpp"
 #include "shared/outils/affichage/MoteurShader.hpp"
@@ -191,20 +192,26 @@ TEST_F(LKSTrekTest, PageQuerySwitches) {
     const char* requete;
     bool afficherChampLogin;
     double volume;
+    bool debug;  // starting from debug mode off
   };
   const double volumeParDefaut = MoteurSon::volume();
-  for (const Cas& cas : std::vector<Cas>{{"login=0&vol=0.25", false, 0.25},
-                                         {"vol=abc", true, volumeParDefaut},
-                                         {"login=1&vol=.5x", true, 0.5}}) {
+  const bool debugParDefaut = LKSTrek::DEBUG;
+  for (const Cas& cas : std::vector<Cas>{{"login=0&vol=0.25", false, 0.25, false},
+                                         {"vol=abc&debug=", true, volumeParDefaut, false},
+                                         {"login=1&vol=.5x&debug=1", true, 0.5, true},
+                                         {"debug=non", true, volumeParDefaut, true}}) {
     SCOPED_TRACE(cas.requete);
     MoteurSon::reinitialiser();
     NativePage::setQuery(cas.requete);
     ConfigTRK::AFFICHER_CHAMP_LOGIN = true;
+    LKSTrek::DEBUG = false;
     lancer();
     EXPECT_EQ(ConfigTRK::AFFICHER_CHAMP_LOGIN, cas.afficherChampLogin);
     EXPECT_DOUBLE_EQ(MoteurSon::volume(), cas.volume);
+    EXPECT_EQ(LKSTrek::DEBUG, cas.debug);
     LKSTrek::arreter();
   }
+  LKSTrek::DEBUG = debugParDefaut;
 }
 
 TEST_F(LKSTrekTest, WindowSizeGivesTheSceneSizeRatiosAndDrawingSurface) {
@@ -233,6 +240,15 @@ TEST_F(LKSTrekTest, WindowSizeGivesTheSceneSizeRatiosAndDrawingSurface) {
     EXPECT_EQ(jeu.canvas().getNumber("height"), cas.sceneHauteur);
     EXPECT_EQ(jeu.canvas().style("height"), cas.hauteurAffichee);
   }
+}
+
+TEST_F(LKSTrekTest, TheFirstDrawnFrameIsMarkedOnceInThePageTimeline) {
+  auto& jeu = lancer();
+  ASSERT_NE(jeu.app(), nullptr) << "the drawing needs an EGL context";
+  EXPECT_TRUE(NativePage::timelineMarks().empty()) << "nothing is drawn before the first frame";
+  image(jeu);
+  image(jeu);
+  EXPECT_EQ(NativePage::timelineMarks(), std::vector<std::string>{"lks-premiere-image"});
 }
 
 // Records the order in which the frame's collaborators are stepped, and with what.
@@ -356,9 +372,16 @@ TEST_F(LKSTrekTest, GuestLoginWhenTheLoginFieldIsOn) {
 }
 
 TEST_F(LKSTrekTest, RemoteAddressesAndEffects) {
+  auto hote = platform::hostSettings();
+  hote.imageHost = "https://images.example.org/";
+  platform::NativeHostSettings::set(hote);
   lancer();
   EXPECT_EQ(LKSTrek::recupImageDistance("interface/bouton.png"),
             "http://127.0.0.1:8080/lkstrk/interface/bouton.png?v=1.2.1");
+  I_Image image("lkstrk/interface/banniere.png");
+  EXPECT_EQ(image.image.getString("src"), "https://images.example.org/lkstrk/interface/banniere.png")
+      << "pictures by relative path come from the image host";
+  I_Image::BASE_IMAGE.clear();
 
   LKSTrek::indexFX[7].copierClip = [] {
     auto clip = std::make_unique<scene::Container>();
@@ -564,6 +587,26 @@ TEST_F(LKSTrekTest, MouseReleasesReachTheKeyboardOnlyWhileThePlayersMobileExists
   MobileTRK::joueurPrincipal = &joueur;
   for (const int bouton : {0, 1, 2}) relacher(bouton);
   EXPECT_EQ(clics, (std::vector<std::pair<bool, bool>>{{true, false}, {false, false}}));
+}
+
+TEST_F(LKSTrekTest, ALanguageSetByTheServerPlaysTheSwordSoundAtHalfVolume) {
+  servirRessources();
+  lancer();
+  VirtualClock::runDue();
+  reseau_.last().open();
+  audio::RecordingAudio::reset();
+  auto langue = MsgZelk::nv(176, 3);
+  langue.eChaine("es").eChaine("es.png").eBool(false).eBool(false).eChaine("Verdana");
+  reseau_.last().receive(test::trameServeur(langue));
+  VirtualClock::runDue();
+
+  const auto chargements = audio::RecordingAudio::decisionsOf("load");
+  ASSERT_EQ(chargements.size(), 1u);
+  EXPECT_EQ(chargements[0].url, "http://127.0.0.1:8080/lkstrk/sons/epee.mp3");
+  const auto lectures = audio::RecordingAudio::decisionsOf("play");
+  ASSERT_EQ(lectures.size(), 1u);
+  EXPECT_EQ(lectures[0].source, chargements[0].source);
+  EXPECT_DOUBLE_EQ(audio::RecordingAudio::playback(lectures[0].playback).volume, 0.5);
 }
 
 TEST_F(LKSTrekTest, WithSteamActiveTheSteamIdentityIsSentOnceTheLanguageIsLoaded) {

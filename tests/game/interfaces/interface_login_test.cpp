@@ -356,6 +356,24 @@ TEST_F(InterfaceLoginTest, FirstShowingFocusesThePasswordOnlyWithARememberedName
   }
 }
 
+TEST_F(InterfaceLoginTest, SteamAndAccountTextsAreShiftedInPixels) {
+  auto& fenetre = afficher();
+  // The text follows the picture in each block.
+  const auto decalage = [](const I_Conteneur& bloc) { return bloc.elementHTML.children().at(1).style("transform"); };
+  EXPECT_EQ(decalage(fenetre.conteneurSteam), "translate(100px, -150px)");
+  EXPECT_EQ(decalage(fenetre.conteneurCompteZelk), "translate(10px, -60px)");
+}
+
+TEST_F(InterfaceLoginTest, SoundToggleFirstShowsTheMenuBadge) {
+  for (const double volume : {0.0, 0.7}) {
+    MoteurSon::defVolumeGlobal(volume);
+    auto& fenetre = afficher();
+    EXPECT_EQ(fenetre.imageSon.image.getString("src"),
+              "http://127.0.0.1:8080/lkstrk/interface/jeu/pastille_menu.png?v=1.2.1");
+    InterfaceLoginTRK::detruire();
+  }
+}
+
 TEST_F(InterfaceLoginTest, SoundToggleAlternatesBetweenFullAndMuted) {
   struct Cas {
     double avant;

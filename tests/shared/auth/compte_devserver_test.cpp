@@ -22,6 +22,7 @@ using platform::VirtualClock;
 class ClientCompte : public ModuleZelk {
  public:
   explicit ClientCompte(int port) : ModuleZelk("lks-trek", "1.2.1", "127.0.0.1", port) {}
+  std::string familleTraduction() const override { return "lkstrk"; }
 
   std::vector<std::string> journal;
   bool pret = false;

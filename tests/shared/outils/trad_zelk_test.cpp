@@ -115,6 +115,27 @@ TEST_F(TradZelkTest, LoadsAFileOncePerLanguageAndFamily) {
   EXPECT_EQ(TradZelk::trad("$hallo"), "Hallo");
 }
 
+TEST_F(TradZelkTest, LanguageCodesAreLowerCaseWhateverTheCallerWrites) {
+  const std::string jour = std::to_string(
+      std::chrono::duration_cast<std::chrono::hours>(std::chrono::system_clock::now().time_since_epoch()).count() / 24);
+  NativeHttp::serve("http://127.0.0.1:8080/trad/lkstrk-de.txt?v=" + jour, {200, "hallo=Hallo", {}});
+  int retours = 0;
+  TradZelk::chargerFichierLangue("DE", "lkstrk", [&] { ++retours; });
+  TradZelk::chargerFichierLangue("de", "lkstrk", [&] { ++retours; });
+  VirtualClock::runDue();
+  EXPECT_EQ(retours, 2);
+  EXPECT_EQ(NativeHttp::requests().size(), 1u) << "one language, however it is written";
+
+  TradZelk::selectionnerLangue("De");
+  EXPECT_EQ(TradZelk::recupLangueEnCours(), "de");
+  EXPECT_EQ(TradZelk::trad("$hallo"), "Hallo");
+
+  TradZelk::ajouterTexteLangue("FR", "bonjour", "Bonjour !");
+  TradZelk::selectionnerLangue("FR");
+  EXPECT_EQ(TradZelk::recupLangueEnCours(), "fr");
+  EXPECT_EQ(TradZelk::trad("$bonjour"), "Bonjour !") << "the text went into the one French table";
+}
+
 TEST_F(TradZelkTest, AFailedLoadStillSelectsTheLanguageAndGoesOn) {
   bool retour = false;
   TradZelk::chargerFichierLangue("pt", "lkstrk", [&] { retour = true; });

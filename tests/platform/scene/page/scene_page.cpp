@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "platform/scene/animation_frames.hpp"
 #include "platform/scene/camera3d.hpp"
 #include "platform/scene/color_matrix_filter.hpp"
 #include "platform/scene/gl_context.hpp"
@@ -14,7 +15,6 @@
 #include "platform/scene/text.hpp"
 #include "platform/scene/text_rasterizer.hpp"
 #include "platform/scene/ticker.hpp"
-#include "platform/scene/web/animation_frames.hpp"
 
 using namespace lks::scene;
 

@@ -18,6 +18,9 @@ class ModuleEnregistreur : public ModuleZelk {
 
   std::vector<std::string> journal;
 
+  // Not the game's family: the library must load whichever family its game names.
+  std::string familleTraduction() const override { return "jeu"; }
+
   void connexionServeur(const std::string& langue, const std::string& drapeau, const std::string& pays,
                         std::int32_t joueurs) override {
     journal.push_back("connexionServeur " + langue + " " + drapeau + " " + pays + " " + std::to_string(joueurs));

@@ -146,6 +146,26 @@ TEST_F(ProtoMZelkTest, HandlersReadTheirFieldsAndCallTheirHooks) {
   }
 }
 
+TEST_F(ProtoMZelkTest, ShutdownNoticeAuthorIsUpperCasedInEveryScript) {
+  struct Cas {
+    const char* langue;
+    const char* serveur;
+    const char* auteur;
+  };
+  for (const Cas& cas : {Cas{"ru", "Сервер", "СЕРВЕР"}, Cas{"el", "διακομιστής", "ΔΙΑΚΟΜΙΣΤΉΣ"},
+                         Cas{"pl", "Serwer łódzki", "SERWER ŁÓDZKI"}}) {
+    SCOPED_TRACE(cas.langue);
+    TradZelk::ajouterTexteLangue(cas.langue, "serveur", cas.serveur);
+    TradZelk::ajouterTexteLangue(cas.langue, "serveur.extinctionSec", "%1");
+    TradZelk::selectionnerLangue(cas.langue);
+    module.journal.clear();
+    auto avis = MsgZelk::nv(28, 88);
+    avis.e32(5000);
+    EXPECT_TRUE(recevoir(std::move(avis)));
+    EXPECT_EQ(module.journal, std::vector<std::string>{std::string("chat [5] ") + cas.auteur + " - -1"});
+  }
+}
+
 TEST_F(ProtoMZelkTest, RegistrationAndDispatchErrorsNameTheCode) {
   EXPECT_EQ(erreurDe([&] { module.protocole().ajouterPaquet(26, 2, [](MsgZelk&) {}); }),
             "Impossible d'avoir plusieurs paquets avec le même identifiant : 0x1a02 (26, 2)");
@@ -203,7 +223,7 @@ TEST_F(ProtoMZelkTest, LanguageConfirmationLoadsTheSharedTextsThenConnects) {
 
 TEST_F(ProtoMZelkTest, LanguageChangeRetranslatesStoresAndPlaysTheSound) {
   NativeHttp::setHandler([](const std::string& url) -> platform::HttpResponse {
-    if (url.starts_with("http://127.0.0.1:8080/trad/lkstrk-es.txt?v=")) return {200, "titre=Título", {}};
+    if (url.starts_with("http://127.0.0.1:8080/trad/jeu-es.txt?v=")) return {200, "titre=Título", {}};
     return {404, {}, "not found"};
   });
   TradZelk::ajouterTexteLangue("fr", "titre", "Titre");

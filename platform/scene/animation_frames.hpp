@@ -4,7 +4,8 @@
 
 namespace lks::scene {
 
-// Drives a ticker from the page's requestAnimationFrame until destroyed.
+// Drives a ticker from the display's frames until destroyed: the page's requestAnimationFrame. Natively
+// there is no display; whoever owns the ticker (a test, a tool) updates it on its own clock.
 class AnimationFrames {
  public:
   explicit AnimationFrames(Ticker& ticker);
@@ -13,12 +14,8 @@ class AnimationFrames {
   ~AnimationFrames();
 
  private:
-  struct Loop {
-    Ticker* ticker;
-  };
-  static int onFrame(double timeMs, void* loop);
-
-  Loop* loop_;  // owned by the pending frame callback, which frees it once the ticker is gone
+  struct Loop;
+  Loop* loop_ = nullptr;  // in the page, owned by the pending frame callback, which frees it once the ticker is gone
 };
 
 }  // namespace lks::scene
