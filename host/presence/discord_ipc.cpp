@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace lks::host {
 namespace {
@@ -71,13 +72,21 @@ std::vector<std::string> discordSocketPaths(EnvLookup getenv) {
 
 std::unique_ptr<DiscordIpc> DiscordIpc::connect(const std::string& appId, EnvLookup getenv) {
   const auto paths = discordSocketPaths(getenv);
+  std::optional<DiscordError> firstRefusal;
   for (const auto& path : paths) {
     const int fd = connectTo(path);
     if (fd < 0) continue;
     std::unique_ptr<DiscordIpc> ipc(new DiscordIpc(fd));
-    ipc->handshake(appId);
-    return ipc;
+    // Something else may listen on a socket of that name (another Discord build, a stale helper):
+    // the next socket may still hold the real application.
+    try {
+      ipc->handshake(appId);
+      return ipc;
+    } catch (const DiscordError& refusal) {
+      if (!firstRefusal) firstRefusal = refusal;
+    }
   }
+  if (firstRefusal) throw *firstRefusal;
   const auto folder = paths.front().substr(0, paths.front().rfind('/'));
   throw DiscordError("no Discord IPC socket answers in " + folder + " (is Discord running?)");
 }

@@ -82,6 +82,8 @@ class Node {
   // Listeners; the id removes one. Exceptions thrown by a listener are logged and dropped.
   ListenerId listen(std::string_view type, Listener listener, bool capture = false);
   void unlisten(ListenerId id);
+  // Sends the node a bubbling mouse event of this type, as if the pointer had caused it.
+  void dispatchMouseEvent(std::string_view type);
 
 #ifdef __EMSCRIPTEN__
   explicit Node(emscripten::val element);

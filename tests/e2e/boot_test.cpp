@@ -1,15 +1,14 @@
 // The client booting in the real host window.
-#include <cairo.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "host_process.hpp"
+#include "webdriver_session.hpp"
 
 namespace fs = std::filesystem;
 
@@ -29,53 +28,33 @@ int portLibre() {
   return ntohs(adresse.sin_port);
 }
 
-struct Pixels {
-  int fondPage = 0;        // the page's own background, #222222
-  int fondChargement = 0;  // the loading screen, #111111
-  int clairs = 0;          // light text
-  int total = 0;
-};
-
-Pixels compter(const fs::path& image) {
-  Pixels pixels;
-  cairo_surface_t* surface = cairo_image_surface_create_from_png(image.c_str());
-  EXPECT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
-  const auto* donnees = cairo_image_surface_get_data(surface);
-  const int pas = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < cairo_image_surface_get_height(surface); ++y) {
-    const auto* ligne = reinterpret_cast<const std::uint32_t*>(donnees + y * pas);
-    for (int x = 0; x < cairo_image_surface_get_width(surface); ++x) {
-      const std::uint32_t rgb = ligne[x] & 0xFFFFFF;
-      pixels.fondPage += rgb == 0x222222;
-      pixels.fondChargement += rgb == 0x111111;
-      pixels.clairs += ((rgb >> 16) & 0xFF) > 0xC0 && ((rgb >> 8) & 0xFF) > 0xC0;
-      ++pixels.total;
-    }
-  }
-  cairo_surface_destroy(surface);
-  return pixels;
-}
-
 using BootTest = HostRunTest;
 
 // With no game server and no web host, the start-up resources fail, the connection is never made and
 // the page is left with the notice alone: no loading screen, no drawing surface.
 TEST_F(BootTest, WithoutServerThePageEndsOnTheNeverConnectedNotice) {
   fs::create_directories(LKS_ARTIFACTS);
-  const auto capture = fs::path(LKS_ARTIFACTS) / "boot-never-connected.png";
-  fs::remove(capture);
   auto env = env_;
   env["LKS_WEB_HOST"] = "http://127.0.0.1:" + std::to_string(portLibre()) + "/";
   env["LKS_IMAGE_HOST"] = env["LKS_WEB_HOST"];
   env["LKS_SERVER"] = "127.0.0.1:" + std::to_string(portLibre());
-  const auto run = runProcess({LKS_HOST, "--screenshot", capture.string(), "--quit-after", "6000"}, env,
-                              kHostRunTimeoutMs);
-  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  WebDriverProcess pilote(env);
+  WebDriverSession session(pilote, LKS_HOST, {"--automation"});
 
-  const Pixels pixels = compter(capture);
-  EXPECT_EQ(pixels.fondChargement, 0) << "the loading screen is still up";
-  EXPECT_GT(pixels.fondPage, pixels.total * 9 / 10) << "the page is not emptied";
-  EXPECT_GT(pixels.clairs, 200) << "no notice text";
+  const std::string avis =
+      "Larkspur Trek' server has melted or is under maintenance. Sorry, we'll come back soon!";
+  const bool affiche = session.attendre("document.body.innerText.includes(" + nlohmann::json(avis).dump() + ")",
+                                        std::chrono::seconds(60));
+  session.capture(fs::path(LKS_ARTIFACTS) / "boot-never-connected.png");
+  ASSERT_TRUE(affiche) << "no never-connected notice";
+
+  // The notice's window is titled with the game's name and the packaged configuration's version.
+  const auto textes = session.script(R"(
+      const lignes = document.body.innerText.split("\n").map((l) => l.trim()).filter((l) => l.length > 0);
+      return {lignes: lignes, canevas: document.querySelectorAll("canvas").length};)");
+  EXPECT_EQ(textes["lignes"], (nlohmann::json{"🧀 Larkspur Trek v1.2.1", avis}))
+      << "the page holds the notice alone: no loading screen left";
+  EXPECT_EQ(textes["canevas"], 0) << "the drawing surface is gone";
 }
 
 }  // namespace

@@ -206,6 +206,12 @@ void Node::unlisten(ListenerId id) {
                   listeners.end());
 }
 
+void Node::dispatchMouseEvent(std::string_view type) {
+  Event event;
+  event.type = std::string(type);
+  NativeDocument::dispatch(*this, event);
+}
+
 void Event::preventDefault() { defaultPrevented_ = true; }
 void Event::stopPropagation() { propagationStopped_ = true; }
 

@@ -132,6 +132,12 @@ Rect Node::boundingRect() const {
 }
 
 void Node::focus() { element_.call<void>("focus"); }
+
+void Node::dispatchMouseEvent(std::string_view type) {
+  val options = val::object();
+  options.set("bubbles", true);
+  element_.call<bool>("dispatchEvent", val::global("MouseEvent").new_(std::string(type), options));
+}
 void Node::blur() { element_.call<void>("blur"); }
 
 // The widget's address rides on the element as a number, as the page holds nothing else of ours.

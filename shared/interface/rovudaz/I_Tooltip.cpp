@@ -98,7 +98,8 @@ void I_Tooltip::placer(std::shared_ptr<Attache> attache, dom::Node cible, const 
   if (!attache->affiche) return;
   if (!elementHTML.parent()) dom::Node::body().append(elementHTML);
   if (!dom::Node::document().contains(cible)) {
-    finir(attache);
+    // Its own listeners end the tooltip, and whoever else watches the target hears that the pointer left.
+    cible.dispatchMouseEvent(EVT_FIN.front());
     return;
   }
   const double dx = attache->decalageX, dy = attache->decalageY;

@@ -64,6 +64,21 @@ class IntroTest : public SceneCadreeTest {
     return sons;
   }
 
+  // Each character by its picture's name.
+  static std::map<std::string, PersonnageIntroTRK*> parImage(IntroTRK& intro) {
+    std::map<std::string, PersonnageIntroTRK*> personnages;
+    for (auto* personnage : intro.personnages()) personnages[std::string(personnage->description().image)] = personnage;
+    return personnages;
+  }
+
+  // Where the title scene's design puts each character in the end, in design pixels.
+  static inline const std::map<std::string, scene::Point> kArrivees = {
+      {"intro_guerrier", {1310, 945}},   {"intro_botaniste", {850, 995}}, {"intro_libellule", {600, 700}},
+      {"intro_journaliste", {1653, 735}}, {"intro_cuisto", {535, 966}},
+  };
+  static constexpr float kLogoX = 960;
+  static constexpr float kLogoYFinal = 460;
+
   int fins = 0;
 };
 
@@ -111,11 +126,10 @@ TEST_F(IntroTest, CharactersDropInOneAfterAnotherAndLand) {
   auto& intro = creerEtLancer();
   EXPECT_EQ(sonsJoues(), std::vector<std::string>{"intro@0.70"});
   EXPECT_LT(intro.conteneur().alpha, 0.2F) << "it fades in";
-  std::map<std::string, PersonnageIntroTRK*> parImage;
-  for (auto* personnage : intro.personnages()) parImage[std::string(personnage->description().image)] = personnage;
-  auto& guerrier = *parImage.at("intro_guerrier");
-  auto& libellule = *parImage.at("intro_libellule");
-  auto& cuisto = *parImage.at("intro_cuisto");
+  const auto personnages = parImage(intro);
+  auto& guerrier = *personnages.at("intro_guerrier");
+  auto& libellule = *personnages.at("intro_libellule");
+  auto& cuisto = *personnages.at("intro_cuisto");
   EXPECT_FALSE(guerrier.visible);
   EXPECT_FLOAT_EQ(cuisto.alpha, 0);
   EXPECT_EQ(intro.personnages().front(), &cuisto) << "the cook stands at the back";
@@ -132,12 +146,13 @@ TEST_F(IntroTest, CharactersDropInOneAfterAnotherAndLand) {
   EXPECT_FLOAT_EQ(cuisto.alpha, 1) << "the cook has faded in on his way to his first stop";
 
   avancer(4000);
-  for (auto* personnage : intro.personnages()) {
-    SCOPED_TRACE(personnage->description().image);
+  ASSERT_EQ(personnages.size(), kArrivees.size());
+  for (const auto& [image, personnage] : personnages) {
+    SCOPED_TRACE(image);
     EXPECT_TRUE(personnage->visible);
     EXPECT_FLOAT_EQ(personnage->alpha, 1);
-    EXPECT_NEAR(personnage->position.x, personnage->description().arrivee.x, 0.01);
-    EXPECT_NEAR(personnage->position.y, personnage->description().arrivee.y, 0.01);
+    EXPECT_NEAR(personnage->position.x, kArrivees.at(image).x, 0.01);
+    EXPECT_NEAR(personnage->position.y, kArrivees.at(image).y, 0.01);
     EXPECT_NEAR(personnage->scale.x, 1, 0.01);
     EXPECT_TRUE(personnage->filters.empty()) << "the flash is over";
   }
@@ -151,11 +166,12 @@ TEST_F(IntroTest, TheLogoFallsThenBobsTenPixelsWithAPeriodOfTwoPiTimesOneAndAHal
   avancer(2 * kImage);
   EXPECT_TRUE(intro.logo()->visible);
   EXPECT_LT(intro.logo()->position.y, 0) << "it starts above the scene";
+  EXPECT_FLOAT_EQ(intro.logo()->position.x, kLogoX);
   avancer(400);
-  EXPECT_NEAR(intro.logo()->position.y, IntroTRK::LOGO_Y, 1);
+  EXPECT_NEAR(intro.logo()->position.y, kLogoYFinal, 1);
   EXPECT_GT(intro.logo()->scale.x, 1.1F) << "squashed as it lands";
 
-  const double periode = 2 * std::numbers::pi * IntroTRK::PERIODE_FLOTTEMENT;
+  const double periode = 2 * std::numbers::pi * 1500;
   float haut = intro.logo()->position.y, bas = haut;
   const float depart = haut;
   for (double t = 0; t < periode; t += kImage) {
@@ -163,10 +179,61 @@ TEST_F(IntroTest, TheLogoFallsThenBobsTenPixelsWithAPeriodOfTwoPiTimesOneAndAHal
     haut = std::min(haut, intro.logo()->position.y);
     bas = std::max(bas, intro.logo()->position.y);
   }
-  EXPECT_NEAR(bas, IntroTRK::LOGO_Y + 10, 0.1);
-  EXPECT_NEAR(haut, IntroTRK::LOGO_Y - 10, 0.1);
+  EXPECT_NEAR(bas, kLogoYFinal + 10, 0.1);
+  EXPECT_NEAR(haut, kLogoYFinal - 10, 0.1);
   EXPECT_NEAR(intro.logo()->position.y, depart, 0.2) << "one period later it is back where it was";
   EXPECT_FLOAT_EQ(intro.logo()->scale.x, 1);
+}
+
+TEST_F(IntroTest, EntrancesKeepTheirDelaysAndEachLandingPushesTheCharacterLayer) {
+  auto& intro = creerEtLancer();
+  const double lancement = platform::nowMs();  // within the frame that loaded the pictures
+  const auto personnages = parImage(intro);
+  const auto& libellule = *personnages.at("intro_libellule");
+  const auto& journaliste = *personnages.at("intro_journaliste");
+  const auto& cuisto = *personnages.at("intro_cuisto");
+
+  // Each frame the layer comes a fifth of the way back to rest; a landing adds its push in the same
+  // frame, before or after that step, so a push p shows as y = 0.8 × before + p or y = 0.8 × (before + p).
+  struct Poussee {
+    double temps;
+    double avantRetour, apresRetour;  // p under either order
+  };
+  std::vector<Poussee> poussees;
+  std::map<std::string, double> premiereFois;
+  const auto noter = [&](const std::string& quoi, bool oui) {
+    if (oui && !premiereFois.contains(quoi)) premiereFois[quoi] = platform::nowMs();
+  };
+  float avant = intro.conteneurPerso().position.y;
+  while (platform::nowMs() < lancement + 4500) {
+    avancer(kImage);
+    const float y = intro.conteneurPerso().position.y;
+    if (y > 0.8F * avant + 0.5F) poussees.push_back({platform::nowMs(), y - 0.8 * avant, y / 0.8 - avant});
+    avant = y;
+    noter("libellule", libellule.visible);
+    noter("journaliste", journaliste.position.x != 1613 || journaliste.position.y != 745);
+    noter("cuisto", cuisto.position.x != 585 || cuisto.position.y != 981);
+  }
+
+  // The fade-in takes 1500 ms; the warrior lands at once, the botanist, journalist and cook at the
+  // end of their 200 ms slides (after 0, 100 and 200 ms of delay), the logo 400 ms after its start at 3600 ms.
+  struct Attendu {
+    double temps;
+    double poussee;
+  };
+  const Attendu attendus[] = {{1500, 20}, {1700, 8}, {1800, 6}, {1900, 4}, {4000, 20}};
+  constexpr double kTolerance = 2 * kImage;
+  ASSERT_EQ(poussees.size(), std::size(attendus));
+  for (std::size_t i = 0; i < poussees.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(poussees[i].temps - lancement, attendus[i].temps, kTolerance);
+    const bool uneDesDeux = std::abs(poussees[i].avantRetour - attendus[i].poussee) < 0.05 ||
+                            std::abs(poussees[i].apresRetour - attendus[i].poussee) < 0.05;
+    EXPECT_TRUE(uneDesDeux) << poussees[i].avantRetour << " or " << poussees[i].apresRetour;
+  }
+  EXPECT_NEAR(premiereFois.at("libellule") - lancement, 1500 + 500, kTolerance);
+  EXPECT_NEAR(premiereFois.at("journaliste") - lancement, 1500 + 100, kTolerance);
+  EXPECT_NEAR(premiereFois.at("cuisto") - lancement, 1500 + 200, kTolerance);
 }
 
 TEST_F(IntroTest, APressFadesItOutStopsItsSoundAndCallsTheContinuationOnce) {

@@ -180,6 +180,19 @@ TEST_F(PresenceTest, FindsDiscordPastAStaleSocketFile) {
   EXPECT_EQ(fake_->connections(), 1);
 }
 
+TEST_F(PresenceTest, ASocketThatFailsTheHandshakeIsPassedOverForTheNextOne) {
+  for (const auto handshake : {FakeDiscord::Handshake::Refuse, FakeDiscord::Handshake::Garbage}) {
+    restartHost();
+    FakeDiscord impostor(runtimeDir_, 0);
+    impostor.answerHandshake(handshake);
+    startDiscord(1);
+    EXPECT_EQ(setPresence(), "");
+    EXPECT_EQ(impostor.connections(), 1);
+    EXPECT_EQ(fake_->requests().size(), 1u) << "the activity went to the application that shook hands";
+    fake_.reset();
+  }
+}
+
 TEST_F(PresenceTest, AFailedConnectionLeavesTheSlotEmpty) {
   struct Case {
     FakeDiscord::Handshake handshake;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/system/native/virtual_clock.hpp"
@@ -9,6 +11,8 @@ namespace lks {
 namespace {
 
 using platform::VirtualClock;
+
+constexpr double kImage = 1000.0 / 60;  // tweens step once per displayed frame, at 60 Hz here
 
 class AnimMathTest : public ::testing::Test {
  protected:
@@ -26,8 +30,12 @@ TEST_F(AnimMathTest, PropertyTweenFollowsItsCurveAndEndsExactlyOnce) {
   anim.reset();  // a started tween keeps itself running
   EXPECT_EQ(valeur, 0) << "first step at once";
   VirtualClock::advance(400);
-  for (const auto& [t, v] : images) EXPECT_NEAR(v, Mouvement::easeOutExpo(t / 1000, 0, 100, 1), 1e-9) << t;
+  // The curve settles in base 4: 100 × (1 − 4^(−10 t / 1000)), so 75 at 100 ms.
+  for (const auto& [t, v] : images) EXPECT_NEAR(v, 100 * (1 - std::pow(4.0, -t / 100)), 1e-6) << t;
   EXPECT_GT(images.size(), 20u);
+  const auto a100ms = std::find_if(images.begin(), images.end(), [](const auto& i) { return std::abs(i.first - 100) < 1e-6; });
+  ASSERT_NE(a100ms, images.end());
+  EXPECT_NEAR(a100ms->second, 75, 1e-6);
   VirtualClock::advance(2000);
   EXPECT_EQ(valeur, 100);
   EXPECT_EQ(fins, 1);
@@ -38,7 +46,7 @@ TEST_F(AnimMathTest, LinearPropertyTweenOnAPlainNumber) {
   double valeur = 0;
   AnimMath::animObjet(valeur, 10, 20, 100)->boucleAuto();
   VirtualClock::advance(50);
-  EXPECT_NEAR(valeur, 10 + 10 * (3 * AnimMath::DUREE_IMAGE) / 100, 1e-9);
+  EXPECT_NEAR(valeur, 10 + 10 * (3 * kImage) / 100, 1e-9) << "the frame at 50 ms, half way";
 }
 
 TEST_F(AnimMathTest, DelayedTweenLeavesThePropertyAlone) {
@@ -77,7 +85,7 @@ TEST_F(AnimMathTest, FunctionTweenGetsProgressOrItsCurveAndOneAtTheEnd) {
   EXPECT_EQ(sansCourbe.back(), 1);
   EXPECT_EQ(avecCourbe.front(), 5);
   EXPECT_EQ(avecCourbe.back(), 1) << "finishing always calls with 1";
-  EXPECT_NEAR(avecCourbe[3], Mouvement::easeInQuad(0.5, 5, 4, 1), 1e-9);
+  EXPECT_NEAR(avecCourbe[3], 5 + 4 * 0.5 * 0.5, 1e-9) << "half way through, at 50 ms";
 }
 
 TEST_F(AnimMathTest, SupprimerStopsWithoutEndAndTerminerFinishesAtOnce) {

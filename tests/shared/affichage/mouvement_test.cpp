@@ -45,6 +45,18 @@ TEST(Mouvement, ValuesInsideTheCurves) {
   };
   const Cas cas[] = {
       {"easeOutExpo settles in base 4", Mouvement::easeOutExpo(0.1, 0, 100, 1), 75},
+      {"easeOutExpo at a quarter", Mouvement::easeOutExpo(0.25, 0, 100, 1), 100 * (1 - 1.0 / 32)},
+      {"easeOutExpo with a start and a duration", Mouvement::easeOutExpo(50, 20, -10, 500), 20 - 10 * 0.75},
+      {"easeInOutExpo first half", Mouvement::easeInOutExpo(0.25, 0, 1, 1), 0.5 / 32},
+      {"easeInOutExpo second half", Mouvement::easeInOutExpo(0.75, 0, 1, 1), 0.5 * (2 - 1.0 / 32)},
+      {"easeInQuad", Mouvement::easeInQuad(0.3, 0, 1, 1), 0.09},
+      {"easeOutQuad", Mouvement::easeOutQuad(0.5, 0, 1, 1), 0.75},
+      {"easeInOutCubic", Mouvement::easeInOutCubic(0.25, 0, 1, 1), 0.0625},
+      {"easeOutSine", Mouvement::easeOutSine(0.5, 0, 1, 1), std::sqrt(0.5)},
+      {"easeOutCircular", Mouvement::easeOutCircular(0.6, 0, 1, 1), std::sqrt(0.84)},
+      {"easeOutBack overshoots", Mouvement::easeOutBack(0.5, 0, 1, 1), 1 + 0.25 * (1.70158 - 2.70158 * 0.5)},
+      // Default period 0.3 and amplitude 1: s = 0.075, and (0.25 − s) × 2π / 0.3 is 210 degrees.
+      {"easeOutElastic by default", Mouvement::easeOutElastic(0.25, 0, 1, 1), 1 - 0.5 * std::pow(2, -2.5)},
       {"easeInExpo", Mouvement::easeInExpo(0.5, 0, 1, 1), std::pow(2, -5)},
       {"easeInOutQuad half", Mouvement::easeInOutQuad(0.25, 0, 1, 1), 0.125},
       {"easeOutBounce first arc", Mouvement::easeOutBounce(0.2, 0, 1, 1), 7.5625 * 0.04},

@@ -83,13 +83,18 @@ TEST_F(TooltipTest, ShowsTheContentsLatestStateAtEachHover) {
   EXPECT_EQ(etiquette.style("font-size"), "0.8em");
 }
 
-TEST_F(TooltipTest, TargetRemovedWhileShownEndsItAtTheNextMove) {
+TEST_F(TooltipTest, TargetRemovedWhileShownHearsThePointerLeaveAtTheNextMove) {
   dom::Node contenu = dom::Node::create("div");
   I_Tooltip::afficher(cible, contenu, I_Tooltip::BAS);
+  std::vector<std::string> sorties;
+  cible.elementHTML.listen("mouseout", [&](dom::Event& e) { sorties.push_back(e.type); });
   envoyer(cible.elementHTML, "mouseover");
   cible.retirer();
   envoyer(dom::Node::document(), "mousemove", 1, 1);
   EXPECT_FALSE(bulle().parent());
+  EXPECT_EQ(sorties, std::vector<std::string>{"mouseout"}) << "the target's own listeners hear it too";
+  envoyer(dom::Node::document(), "mousemove", 2, 2);
+  EXPECT_EQ(sorties.size(), 1u) << "once";
 }
 
 TEST_F(TooltipTest, EndEventDefaultIsSuppressed) {
