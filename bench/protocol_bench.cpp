@@ -60,10 +60,17 @@ Flux fluxDeMonde(std::size_t messages) {
   return flux;
 }
 
+// The library's client with the game's translation family.
+class Client : public lks::ModuleZelk {
+ public:
+  using lks::ModuleZelk::ModuleZelk;
+  std::string familleTraduction() const override { return "lkstrk"; }
+};
+
 void extractAndDispatchWorldMessages(benchmark::State& state) {
   const Flux flux = fluxDeMonde(10000);
   lks::platform::ScriptedNetwork reseau;
-  lks::ModuleZelk module("lks-trek", "1.2.1", "127.0.0.1", 5555, reseau.factory());
+  Client module("lks-trek", "1.2.1", "127.0.0.1", 5555, reseau.factory());
   std::int64_t somme = 0;
   for (std::uint8_t bas = 0; bas < 4; ++bas) {
     module.protocole().ajouterPaquet(30, bas, [&somme](lks::MsgZelk& m) {

@@ -3,6 +3,9 @@
 #include <clocale>
 #include <cwctype>
 #include <locale.h>
+#include <wctype.h>
+
+#include <utility>
 
 namespace lks {
 namespace {

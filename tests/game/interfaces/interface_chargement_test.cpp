@@ -20,6 +20,7 @@
 #include "platform/system/native/virtual_clock.hpp"
 #include "shared/interface/rovudaz/MoteurScene.hpp"
 #include "shared/outils/ModuleZelk.hpp"
+#include "tests/shared/outils/reseau/module_enregistreur.hpp"
 
 namespace lks {
 namespace {
@@ -232,7 +233,7 @@ TEST_F(InterfaceChargementTest, BinaryDataStepEndsWhateverTheAnswer) {
     SCOPED_TRACE(c.nom);
     SetUp();
     platform::ScriptedNetwork reseau;
-    ModuleZelk module("lks-trek", "1.2.1", "127.0.0.1", 5555, reseau.factory());
+    test::ModuleEnregistreur module(reseau);
     std::vector<std::string> recus;
     module.protocole().ajouterPaquet(128, 0, [&](MsgZelk& m) { recus.push_back("(128, 0) " + std::to_string(m.l8())); });
     NativeHttp::serve(adresse, c.reponse);
@@ -259,7 +260,7 @@ TEST_F(InterfaceChargementTest, BinaryDataStepEndsWhateverTheAnswer) {
 
 TEST_F(InterfaceChargementTest, AnAnswerAfterTheScreenWasDroppedIsIgnored) {
   platform::ScriptedNetwork reseau;
-  ModuleZelk module("lks-trek", "1.2.1", "127.0.0.1", 5555, reseau.factory());
+  test::ModuleEnregistreur module(reseau);
   InterfaceChargementTRK::ajouterModule(std::make_unique<ModuleChargementDonneBinaire>(module.protocole()));
   InterfaceChargementTRK::detruire();
   VirtualClock::runDue();

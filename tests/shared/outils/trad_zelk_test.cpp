@@ -30,6 +30,13 @@ class TradZelkTest : public ::testing::Test {
     TradZelk::selectionnerLangue("fr");
   }
 
+  // A language file's address today: its query changes once a day.
+  static std::string adresseDuJour(const std::string& fichier) {
+    const auto jour =
+        std::chrono::duration_cast<std::chrono::hours>(std::chrono::system_clock::now().time_since_epoch()).count() / 24;
+    return "http://127.0.0.1:8080/trad/" + fichier + ".txt?v=" + std::to_string(jour);
+  }
+
   std::vector<std::string> console() {
     std::vector<std::string> lignes;
     for (const auto& ligne : ConsoleRecord::lines()) lignes.push_back(ligne.text);
@@ -101,9 +108,7 @@ TEST_F(TradZelkTest, ParsesTheFileFormat) {
 }
 
 TEST_F(TradZelkTest, LoadsAFileOncePerLanguageAndFamily) {
-  const std::string jour = std::to_string(
-      std::chrono::duration_cast<std::chrono::hours>(std::chrono::system_clock::now().time_since_epoch()).count() / 24);
-  NativeHttp::serve("http://127.0.0.1:8080/trad/lkstrk-de.txt?v=" + jour, {200, "hallo=Hallo", {}});
+  NativeHttp::serve(adresseDuJour("lkstrk-de"), {200, "hallo=Hallo", {}});
   int retours = 0;
   TradZelk::chargerFichierLangue("de", "lkstrk", [&] { ++retours; });
   TradZelk::chargerFichierLangue("de", "lkstrk", [&] { ++retours; });
@@ -116,9 +121,7 @@ TEST_F(TradZelkTest, LoadsAFileOncePerLanguageAndFamily) {
 }
 
 TEST_F(TradZelkTest, LanguageCodesAreLowerCaseWhateverTheCallerWrites) {
-  const std::string jour = std::to_string(
-      std::chrono::duration_cast<std::chrono::hours>(std::chrono::system_clock::now().time_since_epoch()).count() / 24);
-  NativeHttp::serve("http://127.0.0.1:8080/trad/lkstrk-de.txt?v=" + jour, {200, "hallo=Hallo", {}});
+  NativeHttp::serve(adresseDuJour("lkstrk-de"), {200, "hallo=Hallo", {}});
   int retours = 0;
   TradZelk::chargerFichierLangue("DE", "lkstrk", [&] { ++retours; });
   TradZelk::chargerFichierLangue("de", "lkstrk", [&] { ++retours; });

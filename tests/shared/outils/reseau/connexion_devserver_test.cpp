@@ -22,6 +22,7 @@ using platform::VirtualClock;
 class ClientDeTest : public ModuleZelk {
  public:
   ClientDeTest(const std::string& adresse, int port) : ModuleZelk("lks-trek", "1.2.1", adresse, port) {}
+  std::string familleTraduction() const override { return "lkstrk"; }
 
   std::vector<std::string> journal;
   void connexionServeur(const std::string& langue, const std::string&, const std::string& pays, std::int32_t) override {

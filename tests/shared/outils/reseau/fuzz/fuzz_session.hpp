@@ -13,13 +13,20 @@
 
 namespace lks::fuzz {
 
+// The library's client with the game's translation family.
+class ClientFuzz : public ModuleZelk {
+ public:
+  using ModuleZelk::ModuleZelk;
+  std::string familleTraduction() const override { return "lkstrk"; }
+};
+
 struct Session {
   Session() {
     EtatZelk::reinitialiser();
     platform::NativeHttp::setHandler([](const std::string&) { return platform::HttpResponse{200, "a=b\n-\nc=%1 (d|e)", {}}; });
     TradZelk::ajouterTexteLangue("fr", "cle", "%1 et %2 (il|elle)");
     TradZelk::selectionnerLangue("fr");
-    module = std::make_unique<ModuleZelk>("lks-trek", "1.2.1", "127.0.0.1", 5555, reseau.factory());
+    module = std::make_unique<ClientFuzz>("lks-trek", "1.2.1", "127.0.0.1", 5555, reseau.factory());
     module->connexion();
     reseau.last().open();
   }
