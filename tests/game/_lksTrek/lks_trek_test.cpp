@@ -596,7 +596,8 @@ TEST_F(LKSTrekTest, ALanguageSetByTheServerPlaysTheSwordSoundAtHalfVolume) {
   reseau_.last().open();
   audio::RecordingAudio::reset();
   auto langue = MsgZelk::nv(176, 3);
-  langue.eChaine("es").eChaine("es.png").eBool(false).eBool(false).eChaine("Verdana");
+  // The language the other tests start from: the player's language is not part of their fresh start.
+  langue.eChaine("en").eChaine("en.png").eBool(false).eBool(false).eChaine("Verdana");
   reseau_.last().receive(test::trameServeur(langue));
   VirtualClock::runDue();
 
