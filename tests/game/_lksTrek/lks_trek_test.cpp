@@ -195,7 +195,6 @@ TEST_F(LKSTrekTest, PageQuerySwitches) {
     bool debug;  // starting from debug mode off
   };
   const double volumeParDefaut = MoteurSon::volume();
-  const bool debugParDefaut = LKSTrek::DEBUG;
   for (const Cas& cas : std::vector<Cas>{{"login=0&vol=0.25", false, 0.25, false},
                                          {"vol=abc&debug=", true, volumeParDefaut, false},
                                          {"login=1&vol=.5x&debug=1", true, 0.5, true},
@@ -211,7 +210,6 @@ TEST_F(LKSTrekTest, PageQuerySwitches) {
     EXPECT_EQ(LKSTrek::DEBUG, cas.debug);
     LKSTrek::arreter();
   }
-  LKSTrek::DEBUG = debugParDefaut;
 }
 
 TEST_F(LKSTrekTest, WindowSizeGivesTheSceneSizeRatiosAndDrawingSurface) {
@@ -381,7 +379,6 @@ TEST_F(LKSTrekTest, RemoteAddressesAndEffects) {
   I_Image image("lkstrk/interface/banniere.png");
   EXPECT_EQ(image.image.getString("src"), "https://images.example.org/lkstrk/interface/banniere.png")
       << "pictures by relative path come from the image host";
-  I_Image::BASE_IMAGE.clear();
 
   LKSTrek::indexFX[7].copierClip = [] {
     auto clip = std::make_unique<scene::Container>();
@@ -596,8 +593,7 @@ TEST_F(LKSTrekTest, ALanguageSetByTheServerPlaysTheSwordSoundAtHalfVolume) {
   reseau_.last().open();
   audio::RecordingAudio::reset();
   auto langue = MsgZelk::nv(176, 3);
-  // The language the other tests start from: the player's language is not part of their fresh start.
-  langue.eChaine("en").eChaine("en.png").eBool(false).eBool(false).eChaine("Verdana");
+  langue.eChaine("es").eChaine("es.png").eBool(false).eBool(false).eChaine("Verdana");
   reseau_.last().receive(test::trameServeur(langue));
   VirtualClock::runDue();
 
