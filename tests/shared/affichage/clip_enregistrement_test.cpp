@@ -367,7 +367,9 @@ TEST_F(ClipEnregistrement, MalformedRecordsAreDroppedWithErrorNamingTheClip) {
   ClipAnim::ajouterCache("gardee", ClipAnim::lireEnregistrement(octetsGardee));
   for (auto& c : cas) {
     platform::ConsoleRecord::clear();
-    EXPECT_EQ(ClipAnim::lireEnregistrement(c.donnees, "fichier"), nullptr) << c.quoi;
+    auto clip = ClipAnim::lireEnregistrement(c.donnees, "fichier");
+    EXPECT_EQ(clip, nullptr) << c.quoi;
+    ClipAnim::ajouterCache("gardee", std::move(clip));  // as the start-up data does with each record
     ASSERT_EQ(platform::ConsoleRecord::lines().size(), 1u) << c.quoi;
     EXPECT_EQ(platform::ConsoleRecord::lines()[0].text.rfind("[fichier] Clip illisible", 0), 0u) << c.quoi;
     EXPECT_NE(platform::ConsoleRecord::lines()[0].text.find(c.nom), std::string::npos)

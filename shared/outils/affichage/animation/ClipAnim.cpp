@@ -23,7 +23,7 @@ void ClipAnim::defBibliotheque(const std::string& dossierDonnees, const std::str
 }
 
 void ClipAnim::ajouterCache(const std::string& code, std::unique_ptr<ClipAnim> clip) {
-  indexCacheClipAnim[code] = std::move(clip);
+  if (clip) indexCacheClipAnim[code] = std::move(clip);
 }
 
 void ClipAnim::reinitialiser() {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +49,7 @@ class ClipAnim : public scene::Sprite {
   // Masters by cache code; they are never shown, every use is a copy.
   static std::unordered_map<std::string, std::unique_ptr<ClipAnim>> indexCacheClipAnim;
   static std::unordered_set<std::string> indexCachePreChargement;
+  // A record that could not be read (no clip) leaves what the code held before.
   static void ajouterCache(const std::string& code, std::unique_ptr<ClipAnim> clip);
   // Forgets the caches and the library's addresses (a fresh client).
   static void reinitialiser();
