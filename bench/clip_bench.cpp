@@ -2,6 +2,7 @@
 // on the clock and its transforms updated, as the world does once per displayed frame.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,12 +43,16 @@ void creaturesParImage(benchmark::State& state) {
     creature.jouerAnimation("course");
     creatures.push_back(&creature);
   }
+  const std::clock_t debut = std::clock();
   for (auto _ : state) {
     platform::VirtualClock::advance(1000.0 / 60);
     const double maintenant = platform::nowMs();
     for (ClipAnim* creature : creatures) creature->boucle(maintenant);
     monde.updateTransform(scene::Space(), 1);
   }
+  // The processor time alone, steadier than the wall clock's on a machine shared with other work.
+  const double msProcesseur = 1000.0 * static_cast<double>(std::clock() - debut) / CLOCKS_PER_SEC;
+  state.counters["ms_processeur"] = benchmark::Counter(msProcesseur, benchmark::Counter::kAvgIterations);
   state.counters["parties"] = static_cast<double>(state.range(0) * 8);
   ClipAnim::reinitialiser();
 }
