@@ -21,7 +21,7 @@ ValeursDepart depart{std::tie(
     LKSTrek::HAUTEUR, LKSTrek::DEMI_LARGEUR, LKSTrek::DEMI_HAUTEUR, LKSTrek::RATIO_LARGEUR, LKSTrek::RATIO_HAUTEUR,
     LKSTrek::SOURIS_X, LKSTrek::SOURIS_Y, LKSTrek::FILTRE_TOUCHE, LKSTrek::FILTRE_GEL,
     // the start-up indexes
-    LKSTrek::indexFX, LKSTrek::bibliotheque,
+    LKSTrek::indexAnimation, LKSTrek::indexSon, LKSTrek::indexVetement, LKSTrek::bibliotheque,
     // the configuration's addresses and the options
     ConfigTRK::VERSION, ConfigTRK::DATA_LKSTRK, ConfigTRK::RESSOURCE, ConfigTRK::AFFICHER_CHAMP_LOGIN,
     OptionsTRK::options, MoteurPerformance::sous30IPS,
@@ -38,6 +38,9 @@ void EtatTRK::reinitialiser() {
   InterfaceDecoTRK::detruire();
   CoffreSecretTRK::defInstance(nullptr);
   Steamlark::reinitialiser();
+  // The start-up indexes that own their clips.
+  LKSTrek::indexFX.clear();
+  LKSTrek::indexMonstre.clear();
   depart.restaurer();
   EtatZelk::reinitialiser();
 }

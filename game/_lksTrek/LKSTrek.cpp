@@ -355,13 +355,15 @@ const std::string* LKSTrek::recupRessource(std::string_view nom) {
   return it == bibliotheque.end() ? nullptr : &it->second.donnees;
 }
 
-std::unique_ptr<scene::Container> LKSTrek::recupFX(int code) {
+std::unique_ptr<ClipAnim> LKSTrek::recupFX(int code) {
   const auto it = indexFX.find(code);
-  if (it == indexFX.end() || !it->second.copierClip) {
+  if (it == indexFX.end() || !it->second.clip) {
     platform::logError("FX inconnu : " + std::to_string(code));
-    return std::make_unique<scene::Container>();
+    return std::make_unique<ClipAnim>();
   }
-  return it->second.copierClip();
+  ClipAnim& clip = *it->second.clip;
+  if (instance && instance->renderer_) clip.rasterisation(*instance->renderer_, &instance->ticker_);
+  return clip.cloner();
 }
 
 void LKSTrek::ajouterInterface(const ElementOuNoeud& element, int couche) {

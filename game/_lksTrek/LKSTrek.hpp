@@ -19,6 +19,8 @@
 #include "platform/scene/container.hpp"
 #include "platform/scene/ticker.hpp"
 #include "shared/outils/ModuleZelk.hpp"
+#include "shared/outils/affichage/animation/ClipAnim.hpp"
+#include "shared/outils/affichage/animation/ElementLook.hpp"
 
 namespace lks {
 
@@ -38,9 +40,10 @@ class MondeTRK;
 class MoteurPerformance;
 class Son;
 
-// An effect of the start-up data: how to make a fresh copy of its clip, and how it may be laid out.
+// An effect of the start-up data: its clip (a master: every use is a copy) and how it may be laid out.
 struct InfoFX {
-  std::function<std::unique_ptr<scene::Container>()> copierClip;
+  int identifiant = 0;
+  std::unique_ptr<ClipAnim> clip;
   bool orientable = false;
   bool etirable = false;
   double decalageEtirement = 0;
@@ -68,7 +71,11 @@ class LKSTrek : public ModuleZelk {
   // A white flash for hit mobiles, and the frozen look.
   static inline std::shared_ptr<scene::ColorMatrixFilter> FILTRE_TOUCHE;
   static inline std::shared_ptr<scene::ColorMatrixFilter> FILTRE_GEL;
+  static inline std::map<int, std::string> indexAnimation;  // animation number → animation name
   static inline std::map<int, InfoFX> indexFX;
+  static inline std::map<int, std::unique_ptr<ClipAnim>> indexMonstre;  // creature number → its clip (a master)
+  static inline std::map<int, std::string> indexSon;  // sound number → sound name
+  static inline std::map<int, ElementLook> indexVetement;  // clothing number → its look element
   static inline BibliothequeDemarrage bibliotheque;
   static constexpr double VOLUME_MUSIQUE_INTRO = 0.7;
   // Chat text colours by channel: system notices, and channel 1; players' chat keeps the default.
@@ -99,8 +106,9 @@ class LKSTrek : public ModuleZelk {
   static std::shared_ptr<scene::Texture> recupTextureDistante(std::string_view lien);
   // The bytes of a start-up resource, or null when there is none of that name.
   static const std::string* recupRessource(std::string_view nom);
-  // A fresh copy of an effect's clip; an empty one (and a console error) for an unknown code.
-  static std::unique_ptr<scene::Container> recupFX(int code);
+  // A fresh copy of an effect's clip; an empty one (and a console error) for an unknown code. The
+  // effect's frames are drawn ahead of time, one per displayed frame, from its first request on.
+  static std::unique_ptr<ClipAnim> recupFX(int code);
   // Places an HTML window on the interface layer, stacked by its layer number.
   static void ajouterInterface(const ElementOuNoeud& element, int couche = 0);
   // Throws ErreurZelk when there is no connection.

@@ -1,11 +1,14 @@
 #include "game/_lksTrek/ProtoTRK.hpp"
 
+#include "game/_lksTrek/DonneesInitialisationTRK.hpp"
 #include "platform/system/console.hpp"
 #include "shared/outils/reseau/ProtoMZelk.hpp"
 
 namespace lks {
 
 void ProtoTRK::initialisation(ProtoMZelk& protocole) {
+  protocole.ajouterPaquet(C_INITIALISATION, &DonneesInitialisationTRK::receptionInitialisation);
+  protocole.ajouterPaquet(C_CACHE_PICTO, &DonneesInitialisationTRK::receptionCachePicto);
   // The server sends these; they change nothing in this client.
   protocole.ajouterPaquet(C_REMPLACER_ANIM, [](MsgZelk&) {});
   protocole.ajouterPaquet(C_ETAT_PLANTE_BOTANISTE, [](MsgZelk&) {});

@@ -12,6 +12,8 @@ class ProtoMZelk;
 // parts of the game that they drive exist.
 class ProtoTRK {
  public:
+  static constexpr std::uint16_t C_INITIALISATION = MsgZelk::fusionCode(128, 0);
+  static constexpr std::uint16_t C_CACHE_PICTO = MsgZelk::fusionCode(128, 120);
   static constexpr std::uint16_t C_REMPLACER_ANIM = MsgZelk::fusionCode(128, 48);
   static constexpr std::uint16_t C_ETAT_PLANTE_BOTANISTE = MsgZelk::fusionCode(128, 124);
   static constexpr std::uint16_t C_AFFICHER_CONSOLE = MsgZelk::fusionCode(128, 130);

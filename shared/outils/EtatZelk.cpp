@@ -5,6 +5,7 @@
 #include "shared/interface/rovudaz/MoteurScene.hpp"
 #include "shared/interface/rovudaz/elements/I_Image.hpp"
 #include "shared/outils/TradZelk.hpp"
+#include "shared/outils/affichage/MoteurShader.hpp"
 #include "shared/outils/affichage/animation/ClipAnim.hpp"
 #include "shared/outils/auth/InfoJoueurPrincipal.hpp"
 #include "shared/outils/divers/ValeursDepart.hpp"
@@ -31,6 +32,7 @@ void EtatZelk::reinitialiser() {
   // Sounds still playing end while the recording player is there to hear it.
   MoteurSon::reinitialiser();
   TradZelk::reinitialiser();
+  MoteurShader::reinitialiser();
   ClipAnim::reinitialiser();
   depart.restaurer();
   MoteurScene::instance() = {};

@@ -36,9 +36,11 @@
 #include "shared/outils/ErreurZelk.hpp"
 #include "shared/outils/TradZelk.hpp"
 #include "shared/outils/affichage/MoteurShader.hpp"
+#include "shared/outils/affichage/animation/ClipAnim.hpp"
 #include "shared/outils/auth/Communaute.hpp"
 #include "shared/outils/son/MoteurSon.hpp"
 #include "tests/game/client_trk_test.hpp"
+#include "tests/shared/affichage/enregistrement_clip.hpp"
 #include "tests/shared/outils/reseau/module_enregistreur.hpp"
 
 namespace lks {
@@ -373,22 +375,30 @@ TEST_F(LKSTrekTest, RemoteAddressesAndEffects) {
   auto hote = platform::hostSettings();
   hote.imageHost = "https://images.example.org/";
   platform::NativeHostSettings::set(hote);
-  lancer();
+  auto& jeu = lancer();
   EXPECT_EQ(LKSTrek::recupImageDistance("interface/bouton.png"),
             "http://127.0.0.1:8080/lkstrk/interface/bouton.png?v=1.2.1");
   I_Image image("lkstrk/interface/banniere.png");
   EXPECT_EQ(image.image.getString("src"), "https://images.example.org/lkstrk/interface/banniere.png")
       << "pictures by relative path come from the image host";
 
-  LKSTrek::indexFX[7].copierClip = [] {
-    auto clip = std::make_unique<scene::Container>();
-    clip->name = "fx7";
-    return clip;
-  };
+  // A two-frame effect: each request gets its own copy, and the effect's frames start being drawn
+  // ahead of time, one per displayed frame.
+  test::EnregistrementClip effet;
+  effet.animation("fx/", true, 1).description(true, "fx7", 2, true, {}, 1).enfant("@p.png", 1).sequence(0, 2, {});
+  auto donnees = effet.lecture();
+  LKSTrek::indexFX[7].clip = ClipAnim::lireEnregistrement(donnees);
   const auto connu = LKSTrek::recupFX(7);
   ASSERT_NE(connu, nullptr);
-  EXPECT_EQ(connu->name, "fx7");
+  EXPECT_NE(connu.get(), LKSTrek::indexFX[7].clip.get());
+  EXPECT_EQ(connu->codeAffichage, "fx7");
+  EXPECT_EQ(connu->nombreImage, 2);
   EXPECT_FALSE(consoleContient("FX inconnu"));
+  if (jeu.app()) {
+    EXPECT_TRUE(LKSTrek::indexFX[7].clip->rasterisationAsyncEnCours);
+    const auto deuxieme = LKSTrek::recupFX(7);
+    EXPECT_TRUE(LKSTrek::indexFX[7].clip->rasterisationAsyncEnCours) << "one pre-rendering at a time";
+  }
 
   const auto inconnu = LKSTrek::recupFX(42);
   ASSERT_NE(inconnu, nullptr);

@@ -16,9 +16,11 @@ TEST(ProtoTRK, ASecondRegistrationIsTheStartUpError) {
   platform::ScriptedNetwork reseau;
   test::ModuleEnregistreur module(reseau);
   ProtoTRK::initialisation(module.protocole());
-  EXPECT_TRUE(module.protocole().connait(ProtoTRK::C_AFFICHER_CONSOLE));
+  for (const auto code : {ProtoTRK::C_INITIALISATION, ProtoTRK::C_CACHE_PICTO, ProtoTRK::C_AFFICHER_CONSOLE}) {
+    EXPECT_TRUE(module.protocole().connait(code)) << code;
+  }
   EXPECT_EQ(test::erreurDe([&] { ProtoTRK::initialisation(module.protocole()); }),
-            "Impossible d'avoir plusieurs paquets avec le même identifiant : 0x8030 (128, 48)");
+            "Impossible d'avoir plusieurs paquets avec le même identifiant : 0x8000 (128, 0)");
 }
 
 TEST(ProtoTRK, TheConsoleMessageIsWrittenToTheConsoleOnly) {

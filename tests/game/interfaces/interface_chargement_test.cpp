@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "game/_lksTrek/ConfigTRK.hpp"
 #include "game/_lksTrek/EtatTRK.hpp"
 #include "game/interfaces/ModuleChargementDonneBinaire.hpp"
+#include "game/interfaces/ModuleChargementImageClipAnimTRK.hpp"
 #include "platform/dom/event.hpp"
 #include "platform/dom/native/native_document.hpp"
 #include "platform/net/native/scripted_websocket.hpp"
@@ -20,6 +22,8 @@
 #include "platform/system/native/virtual_clock.hpp"
 #include "shared/interface/rovudaz/MoteurScene.hpp"
 #include "shared/outils/ModuleZelk.hpp"
+#include "shared/outils/affichage/animation/ClipAnim.hpp"
+#include "tests/shared/affichage/enregistrement_clip.hpp"
 #include "tests/shared/outils/reseau/module_enregistreur.hpp"
 
 namespace lks {
@@ -265,6 +269,42 @@ TEST_F(InterfaceChargementTest, AnAnswerAfterTheScreenWasDroppedIsIgnored) {
   InterfaceChargementTRK::detruire();
   VirtualClock::runDue();
   EXPECT_EQ(InterfaceChargementTRK::instance(), nullptr);
+}
+
+TEST_F(InterfaceChargementTest, ClipPictureStepLoadsEachClipInTurnAndEndsWhenItsPicturesHaveSettled) {
+  ClipAnim::defBibliotheque("http://127.0.0.1:8080/lkstrk/", "1.2.1");
+  const auto animation = [](test::EnregistrementClip& r, const char* nom, const char* image) {
+    r.nom(nom).animation("", true, 1).description(true, nom, 2, true, {}, 1).enfant(image, 1).sequence(0, 2, {});
+  };
+  test::EnregistrementClip r;
+  r.creature("perso/", 2);
+  animation(r, "statique", "@tete.png");
+  animation(r, "course", "@jambe.png");
+  auto donnees = r.lecture();
+  ClipAnim creature(donnees);
+  const std::string tete = "http://127.0.0.1:8080/lkstrk/perso/tete.png?v=1.2.1";
+  const std::string jambe = "http://127.0.0.1:8080/lkstrk/perso/jambe.png?v=1.2.1";
+  // Neither picture is served: both fail, and a failed picture counts as settled.
+
+  afficher();
+  auto etape = std::make_unique<ModuleChargementImageClipAnimTRK>();
+  etape->ajouterAnim(creature);
+  InterfaceChargementTRK::ajouterModule(std::move(etape));
+  image();
+  EXPECT_EQ(texte(), std::string("⚙️ ") + ModuleChargementImageClipAnimTRK::TEXTE);
+  for (int i = 0; i < 10 && InterfaceChargementTRK::recupModule<ModuleChargementImageClipAnimTRK>(); ++i) image();
+  EXPECT_EQ(InterfaceChargementTRK::recupModule<ModuleChargementImageClipAnimTRK>(), nullptr);
+  for (const auto& adresse : {tete, jambe}) {
+    EXPECT_EQ(std::count(NativeHttp::requests().begin(), NativeHttp::requests().end(), adresse), 1) << adresse;
+  }
+  ClipAnim::reinitialiser();
+}
+
+TEST_F(InterfaceChargementTest, ClipPictureStepWithoutClipsEndsAtItsFirstFrame) {
+  afficher();
+  InterfaceChargementTRK::ajouterModule(std::make_unique<ModuleChargementImageClipAnimTRK>());
+  image();
+  EXPECT_EQ(InterfaceChargementTRK::recupModule<ModuleChargementImageClipAnimTRK>(), nullptr);
 }
 
 }  // namespace

@@ -18,6 +18,11 @@ namespace lks {
 class ChaineOctet;
 class I_Element;
 
+namespace scene {
+class Renderer;
+class Ticker;
+}  // namespace scene
+
 // One frame drawn ahead of time into a texture, with the pivot that keeps the clip's origin in place.
 struct ImageRasterisee {
   std::shared_ptr<scene::Texture> textureRST;
@@ -169,8 +174,15 @@ class ClipAnim : public scene::Sprite {
   bool rasterisationActive = false;
   bool rasterisationAsyncEnCours = false;
   std::shared_ptr<std::vector<ImageRasterisee>> rasterisationListeImage;
+  // Draws every frame of an animation clip into a texture with `rendu`, then shows those instead of
+  // its children: at once, or with `ticker` one frame per displayed frame, each once its pictures have
+  // arrived (or failed). Nothing for a picture or a creature, or when it was done or is under way.
+  void rasterisation(scene::Renderer& rendu, scene::Ticker* ticker = nullptr);
 
  private:
+  void rasteriserImage(scene::Renderer& rendu, int image);
+  void finirRasterisation();
+
   struct Animation {
     std::string nom;
     std::unique_ptr<ClipAnim> detachee;  // owned here while not attached to the creature
