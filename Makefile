@@ -1,31 +1,58 @@
 # The project's commands. `make run` and `make test` install what is missing first; all are safe to
 # repeat and incremental.
 BUILD_DIR ?= build
+# The unit and loopback tiers again, under AddressSanitizer and UndefinedBehaviorSanitizer.
+SANITIZE_DIR ?= $(BUILD_DIR)/sanitize
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 # Arguments passed to the host by `make run`, e.g. make run ARGS="--server example.org:5555".
 ARGS ?=
+# What `make run` runs: the host (it packs the WebAssembly client), the devserver and its demo content.
+RUN_TARGETS = larkspur-trek lks-devserver lks_content
+CTEST = ctest --output-on-failure -j $(JOBS)
+# A sanitiser's finding stops the program at once, with the stack that led to it.
+SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: all deps build test run bench clean
+.PHONY: all deps configure build build-all test test-fast test-sanitize run bench clean
 
 all: build
 
 deps:
 	scripts/install-deps.sh
 
-build:
+configure:
 	@test -f $(BUILD_DIR)/build.ninja || cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+
+# Only what `make run` runs.
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target $(RUN_TARGETS)
+
+# Everything: the game, the tests of every tier, the benchmarks and the fuzz targets.
+build-all: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# Every tier (unit, loopback, e2e, fuzz), then the sanitised unit and loopback tiers.
 test: deps
-	$(MAKE) build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) build-all
+	cd $(BUILD_DIR) && $(CTEST)
+	$(MAKE) test-sanitize
+
+# The unit tier alone: seconds once built.
+test-fast: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target tests_unit
+	cd $(BUILD_DIR) && $(CTEST) -L unit
+
+test-sanitize:
+	@test -f $(SANITIZE_DIR)/build.ninja || \
+	  cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLKS_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target tests_unit tests_loopback
+	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) $(CTEST) -L 'unit|loopback'
 
 run: deps
 	$(MAKE) build
 	scripts/run.sh $(ARGS)
 
-bench: build
+bench: build-all
 	scripts/bench.sh $(BUILD_DIR)
 
 clean:

@@ -14,11 +14,20 @@ if(LKS_BUILD_WASM)
     BINARY_DIR ${LKS_WASM_BINARY_DIR}
     CONFIGURE_COMMAND ${emenv} ${EMCMAKE} ${CMAKE_COMMAND} -S <SOURCE_DIR> -B <BINARY_DIR>
                       -G ${CMAKE_GENERATOR} -DCMAKE_BUILD_TYPE=Release
-    BUILD_COMMAND ${emenv} ${CMAKE_COMMAND} --build <BINARY_DIR>
+    BUILD_COMMAND ${emenv} ${CMAKE_COMMAND} --build <BINARY_DIR> --target client
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON
     USES_TERMINAL_BUILD ON
     BUILD_BYPRODUCTS ${LKS_CLIENT_DIR}/client.js ${LKS_CLIENT_DIR}/client.wasm)
+  # The test and benchmark pages, in the same tree, after the client and only when asked for.
+  set(pages scene_page scene_bench_page rovudaz_page)
+  add_custom_target(client_wasm_pages ALL
+    COMMAND ${emenv} ${CMAKE_COMMAND} --build ${LKS_WASM_BINARY_DIR} --target ${pages}
+    USES_TERMINAL
+    BYPRODUCTS ${LKS_CLIENT_DIR}/scene_page.js ${LKS_CLIENT_DIR}/scene_page.wasm ${LKS_CLIENT_DIR}/scene_bench_page.js
+               ${LKS_CLIENT_DIR}/scene_bench_page.wasm ${LKS_CLIENT_DIR}/rovudaz_page.js)
+  add_dependencies(client_wasm_pages client_wasm)
 else()
   add_custom_target(client_wasm)
+  add_custom_target(client_wasm_pages)
 endif()

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/scene/gl_context.hpp"
+#include "tests/support/manque_machine.hpp"
 
 namespace lks::scene::testing {
 namespace {
@@ -28,7 +29,7 @@ std::string hex(std::uint32_t rgba) {
 }  // namespace
 
 void RenderTest::SetUp() {
-  if (!headless().context) GTEST_SKIP() << "no OpenGL ES context without a display on this machine";
+  if (!headless().context) LKS_SKIP_UNLESS_CI("no OpenGL ES context without a display on this machine");
 }
 
 Renderer& RenderTest::renderer() { return *headless().renderer; }

@@ -11,6 +11,7 @@
 #include "shared/interface/rovudaz/elements/I_Image.hpp"
 #include "shared/interface/rovudaz/elements/I_ImagePixi.hpp"
 #include "shared/outils/ErreurZelk.hpp"
+#include "tests/support/manque_machine.hpp"
 
 namespace lks {
 namespace {
@@ -75,7 +76,7 @@ class ExportTest : public RovudazTest {
  protected:
   void SetUp() override {
     RovudazTest::SetUp();
-    if (!gl().context) GTEST_SKIP() << "no OpenGL ES context without a display on this machine";
+    if (!gl().context) LKS_SKIP_UNLESS_CI("no OpenGL ES context without a display on this machine");
   }
   struct Gl {
     std::unique_ptr<scene::GlContext> context = scene::GlContext::create();

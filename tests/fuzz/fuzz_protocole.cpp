@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <exception>
 
-#include "tests/shared/outils/reseau/fuzz/fuzz_session.hpp"
+#include "tests/fuzz/fuzz_session.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
