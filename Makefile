@@ -10,8 +10,10 @@ ARGS ?=
 # What `make run` runs: the host (it packs the WebAssembly client), the devserver and its demo content.
 RUN_TARGETS = larkspur-trek lks-devserver lks_content
 CTEST = ctest --output-on-failure -j $(JOBS)
-# A sanitiser's finding stops the program at once, with the stack that led to it.
-SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# A sanitiser's finding stops the program at once, with the stack that led to it; the system libraries'
+# memory kept until exit is not reported as a leak.
+SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 
 .PHONY: all deps configure build build-all test test-fast test-sanitize run bench clean
 
@@ -45,7 +47,8 @@ test-fast: configure
 test-sanitize:
 	@test -f $(SANITIZE_DIR)/build.ninja || \
 	  cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLKS_SANITIZE=ON
-	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target tests_unit tests_loopback
+	# The content tools run by the build keep their pictures' memory to the end: no leak check there.
+	ASAN_OPTIONS=detect_leaks=0 cmake --build $(SANITIZE_DIR) -j $(JOBS) --target tests_unit tests_loopback
 	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) $(CTEST) -L 'unit|loopback'
 
 run: deps
