@@ -44,10 +44,10 @@ test-fast: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target tests_unit
 	cd $(BUILD_DIR) && $(CTEST) -L unit
 
+# The content tools run by the build keep their pictures' memory to the end: no leak check while building.
 test-sanitize:
 	@test -f $(SANITIZE_DIR)/build.ninja || \
 	  cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLKS_SANITIZE=ON
-	# The content tools run by the build keep their pictures' memory to the end: no leak check there.
 	ASAN_OPTIONS=detect_leaks=0 cmake --build $(SANITIZE_DIR) -j $(JOBS) --target tests_unit tests_loopback
 	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) $(CTEST) -L 'unit|loopback'
 
