@@ -7,6 +7,7 @@
 #include "platform/system/native/virtual_clock.hpp"
 #include "shared/outils/EtatZelk.hpp"
 #include "shared/outils/affichage/animation/ClipAnim.hpp"
+#include "tests/platform/scene/render_fixture.hpp"
 
 namespace lks::test {
 
@@ -22,6 +23,17 @@ class ClipFixture : public ::testing::Test {
 
  private:
   double depart_;
+};
+
+// The same fresh start for clips drawn by the native renderer.
+class ClipRenduFixture : public scene::testing::RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    platform::VirtualClock::reset(0);
+    ClipAnim::defBibliotheque("/absent/", "1");
+  }
+  void TearDown() override { EtatZelk::reinitialiser(); }
 };
 
 }  // namespace lks::test

@@ -10,7 +10,7 @@
 #include "shared/interface/rovudaz/elements/I_ImagePixi.hpp"
 #include "shared/outils/EtatZelk.hpp"
 #include "shared/outils/affichage/animation/ClipAnim.hpp"
-#include "tests/platform/scene/render_fixture.hpp"
+#include "tests/shared/affichage/clip_fixture.hpp"
 #include "tests/shared/affichage/enregistrement_clip.hpp"
 
 namespace lks {
@@ -18,15 +18,8 @@ namespace {
 
 using scene::testing::Probe;
 
-class ClipPixels : public scene::testing::RenderTest {
+class ClipPixels : public test::ClipRenduFixture {
  protected:
-  void SetUp() override {
-    RenderTest::SetUp();
-    platform::VirtualClock::reset(0);
-    ClipAnim::defBibliotheque("/absent/", "1");
-  }
-  void TearDown() override { EtatZelk::reinitialiser(); }
-
   // A 10-frame clip whose one 10 x 10 white part is keyed from `depart` to `fin`, ticked to frame 5.
   std::unique_ptr<ClipAnim> aMiParcours(const std::vector<test::Entree>& depart, const std::vector<test::Entree>& fin,
                                         std::optional<std::array<int, 4>> bezier = {}) {

@@ -10,7 +10,7 @@
 #include "platform/system/clock.hpp"
 #include "platform/system/native/virtual_clock.hpp"
 #include "shared/outils/affichage/animation/ClipAnim.hpp"
-#include "tests/platform/scene/render_fixture.hpp"
+#include "tests/shared/affichage/clip_fixture.hpp"
 #include "tests/shared/affichage/enregistrement_clip.hpp"
 
 namespace lks {
@@ -18,15 +18,8 @@ namespace {
 
 using test::Entree;
 
-class ClipRasterisation : public scene::testing::RenderTest {
+class ClipRasterisation : public test::ClipRenduFixture {
  protected:
-  void SetUp() override {
-    RenderTest::SetUp();
-    platform::VirtualClock::reset(0);
-    ClipAnim::defBibliotheque("/absent/", "1");
-  }
-  void TearDown() override { ClipAnim::reinitialiser(); }
-
   // The clip with its first frame shown, so its parts exist.
   static std::unique_ptr<ClipAnim> lire(const test::EnregistrementClip& r) {
     auto donnees = r.lecture();
