@@ -17,6 +17,12 @@ void ModuleChargementImageClipAnimTRK::ajouterAnim(ClipAnim& clip) {
   }
 }
 
+std::string ModuleChargementImageClipAnimTRK::nomFichier(const std::string& adresse) {
+  const std::string chemin = adresse.substr(0, adresse.find('?'));
+  const std::size_t barre = chemin.rfind('/');
+  return barre == std::string::npos ? adresse : chemin.substr(barre + 1);
+}
+
 void ModuleChargementImageClipAnimTRK::depart() { InterfaceChargementTRK::defTexte(TEXTE); }
 
 void ModuleChargementImageClipAnimTRK::boucle(double) {
@@ -27,9 +33,14 @@ void ModuleChargementImageClipAnimTRK::boucle(double) {
   }
   ClipAnim& clip = *liste_[suivant_++];
   prechargementEnCours_ = true;
-  clip.prechargement([vivant = std::weak_ptr(vivant_)] {
-    if (const auto module = vivant.lock()) (*module)->prechargementEnCours_ = false;
-  });
+  const std::weak_ptr vivant(vivant_);
+  clip.prechargement(
+      [vivant] {
+        if (const auto module = vivant.lock()) (*module)->prechargementEnCours_ = false;
+      },
+      [vivant](const std::string& adresse) {
+        if (!vivant.expired()) InterfaceChargementTRK::defTexteSecondaire(nomFichier(adresse));
+      });
 }
 
 }  // namespace lks

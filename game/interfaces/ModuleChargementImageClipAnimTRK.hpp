@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/interfaces/ModuleChargementTRK.hpp"
@@ -10,8 +11,9 @@ namespace lks {
 
 class ClipAnim;
 
-// Loads the pictures of a list of clips, one clip after the other, before the loading screen may end.
-// A picture that cannot be fetched counts as settled, so the step never waits for ever.
+// Loads the pictures of a list of clips, one clip after the other, before the loading screen may end;
+// the secondary text names each picture as it arrives. A picture that cannot be fetched counts as
+// settled, so the step never waits for ever.
 class ModuleChargementImageClipAnimTRK : public ModuleChargementTRK {
  public:
   static constexpr const char* TEXTE = "Getting images...";
@@ -21,6 +23,10 @@ class ModuleChargementImageClipAnimTRK : public ModuleChargementTRK {
 
   // Appends the clip, then each of its animations when it is a creature. The clips must outlive the step.
   void ajouterAnim(ClipAnim& clip);
+
+  // What the secondary text shows for a picture: its file name without the query, or the whole
+  // resource name when it has no folder.
+  static std::string nomFichier(const std::string& adresse);
 
   void depart() override;
   void boucle(double temps) override;

@@ -24,6 +24,7 @@
 #include "shared/outils/ModuleZelk.hpp"
 #include "shared/outils/affichage/animation/ClipAnim.hpp"
 #include "tests/shared/affichage/enregistrement_clip.hpp"
+#include "tests/shared/interface/images_servies.hpp"
 #include "tests/shared/outils/reseau/module_enregistreur.hpp"
 
 namespace lks {
@@ -271,33 +272,57 @@ TEST_F(InterfaceChargementTest, AnAnswerAfterTheScreenWasDroppedIsIgnored) {
   EXPECT_EQ(InterfaceChargementTRK::instance(), nullptr);
 }
 
-TEST_F(InterfaceChargementTest, ClipPictureStepLoadsEachClipInTurnAndEndsWhenItsPicturesHaveSettled) {
+TEST_F(InterfaceChargementTest, ClipPictureStepLoadsEachClipInTurnNamingEachPictureThatArrives) {
   ClipAnim::defBibliotheque("http://127.0.0.1:8080/lkstrk/", "1.2.1");
-  const auto animation = [](test::EnregistrementClip& r, const char* nom, const char* image) {
-    r.nom(nom).animation("", true, 1).description(true, nom, 2, true, {}, 1).enfant(image, 1).sequence(0, 2, {});
+  const auto animation = [](std::vector<const char*> images) {
+    test::EnregistrementClip r;
+    r.animation("perso/", true, 1).description(true, "m", 2, true, {}, static_cast<int>(images.size()));
+    for (const char* image : images) r.enfant(image, 1).sequence(0, 2, {});
+    auto donnees = r.lecture();
+    return std::make_unique<ClipAnim>(donnees);
   };
-  test::EnregistrementClip r;
-  r.creature("perso/", 2);
-  animation(r, "statique", "@tete.png");
-  animation(r, "course", "@jambe.png");
-  auto donnees = r.lecture();
-  ClipAnim creature(donnees);
+  const auto statique = animation({"@tete.png"}), course = animation({"@jambe.png", "@absente.png"}),
+             poussiere = animation({"@+poussiere.png"});
   const std::string tete = "http://127.0.0.1:8080/lkstrk/perso/tete.png?v=1.2.1";
   const std::string jambe = "http://127.0.0.1:8080/lkstrk/perso/jambe.png?v=1.2.1";
-  // Neither picture is served: both fail, and a failed picture counts as settled.
+  const std::string nuage = "http://127.0.0.1:8080/lkstrk/anim/poussiere.png?v=1.2.1";
+  const std::string absente = "http://127.0.0.1:8080/lkstrk/perso/absente.png?v=1.2.1";
+  servirImages({tete, jambe, nuage});
+  oublierImages({absente});  // not served: it fails, and a failed picture counts as settled
 
   afficher();
   auto etape = std::make_unique<ModuleChargementImageClipAnimTRK>();
-  etape->ajouterAnim(creature);
+  for (ClipAnim* clip : {statique.get(), course.get(), poussiere.get()}) etape->ajouterAnim(*clip);
   InterfaceChargementTRK::ajouterModule(std::move(etape));
+  // Each frame starts the next clip once the previous one has settled; the secondary text names the
+  // picture that arrived, the failed one leaving it as it was.
   image();
   EXPECT_EQ(texte(), std::string("⚙️ ") + ModuleChargementImageClipAnimTRK::TEXTE);
-  for (int i = 0; i < 10 && InterfaceChargementTRK::recupModule<ModuleChargementImageClipAnimTRK>(); ++i) image();
+  std::vector<std::string> secondaires;
+  for (int i = 0; i < 20 && InterfaceChargementTRK::recupModule<ModuleChargementImageClipAnimTRK>(); ++i) {
+    image();
+    const std::string secondaire = texteSecondaire();
+    if (!secondaire.empty() && (secondaires.empty() || secondaires.back() != secondaire)) secondaires.push_back(secondaire);
+  }
   EXPECT_EQ(InterfaceChargementTRK::recupModule<ModuleChargementImageClipAnimTRK>(), nullptr);
-  for (const auto& adresse : {tete, jambe}) {
+  EXPECT_EQ(secondaires, (std::vector<std::string>{"tete.png", "jambe.png", "poussiere.png"}));
+  for (const auto& adresse : {tete, jambe, nuage, absente}) {
     EXPECT_EQ(std::count(NativeHttp::requests().begin(), NativeHttp::requests().end(), adresse), 1) << adresse;
   }
   ClipAnim::reinitialiser();
+}
+
+TEST(ModuleChargementImageClipAnim, NamesAPictureByItsFileWithoutTheQuery) {
+  const struct {
+    const char* adresse;
+    const char* nom;
+  } cas[] = {
+      {"http://127.0.0.1:8080/lkstrk/perso/tete.png?v=1.2.1", "tete.png"},
+      {"http://127.0.0.1:8080/lkstrk/anim/etoile.png", "etoile.png"},
+      {"http://h/a.png?chemin=x/y", "a.png"},
+      {"tete.png?v=3", "tete.png?v=3"},  // no folder: the resource's whole name
+  };
+  for (const auto& c : cas) EXPECT_EQ(ModuleChargementImageClipAnimTRK::nomFichier(c.adresse), c.nom) << c.adresse;
 }
 
 TEST_F(InterfaceChargementTest, ClipPictureStepWithoutClipsEndsAtItsFirstFrame) {

@@ -1,6 +1,7 @@
 #include "shared/outils/affichage/animation/ClipAnim.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/scene/texture_cache.hpp"
 #include "platform/system/clock.hpp"
@@ -240,16 +241,16 @@ void ClipAnim::collecterImages(std::vector<std::string>& adresses, const std::st
   for (const ClipAnim* anim : listeAnim) anim->collecterImages(adresses, dossier);
 }
 
-bool ClipAnim::prechargement(FinChargement fin) {
+bool ClipAnim::prechargement(FinChargement fin, ImageArrivee arrivee) {
   std::vector<std::string> adresses;
   collecterImages(adresses, sourceLocale.empty() ? sourceRacine : sourceLocale);
   std::sort(adresses.begin(), adresses.end());
   adresses.erase(std::unique(adresses.begin(), adresses.end()), adresses.end());
-  std::vector<std::shared_ptr<scene::BaseTexture>> enCours;
+  std::vector<std::pair<std::string, std::shared_ptr<scene::BaseTexture>>> enCours;
   for (const auto& adresse : adresses) {
     indexCachePreChargement.insert(adresse);
     auto texture = scene::TextureCache::shared().fromUrl(adresse);
-    if (texture->base().state() == scene::BaseTexture::State::Loading) enCours.push_back(texture->sharedBase());
+    if (texture->base().state() == scene::BaseTexture::State::Loading) enCours.emplace_back(adresse, texture->sharedBase());
   }
   if (enCours.empty()) {
     if (fin) fin();
@@ -260,12 +261,16 @@ bool ClipAnim::prechargement(FinChargement fin) {
     FinChargement fin;
   };
   auto attente = std::make_shared<Attente>(Attente{enCours.size(), std::move(fin)});
-  const auto arrivee = [attente] {
+  const auto reglee = [attente] {
     if (--attente->restantes == 0 && attente->fin) attente->fin();
   };
-  for (const auto& base : enCours) {
-    base->loaded.connect(arrivee);
-    base->failed.connect([arrivee](const std::string&) { arrivee(); });
+  for (const auto& enAttente : enCours) {
+    auto& base = enAttente.second;
+    base->loaded.connect([reglee, arrivee, adresse = enAttente.first] {
+      if (arrivee) arrivee(adresse);
+      reglee();
+    });
+    base->failed.connect([reglee](const std::string&) { reglee(); });
   }
   return true;
 }

@@ -85,9 +85,10 @@ class ClipAnim : public scene::Sprite {
   void cloner(ClipAnim& base) const;
   const ClipAnim& recupSourceClonage() const;
   using FinChargement = std::function<void()>;
-  // Queues the tree's pictures; `fin` runs once they have all arrived (or failed). False when there
-  // was nothing to wait for, and `fin` already ran.
-  bool prechargement(FinChargement fin = nullptr);
+  using ImageArrivee = std::function<void(const std::string& adresse)>;
+  // Queues the tree's pictures; `arrivee` runs with the address of each one that arrives, `fin` once
+  // they have all arrived (or failed). False when there was nothing to wait for, and `fin` already ran.
+  bool prechargement(FinChargement fin = nullptr, ImageArrivee arrivee = nullptr);
   std::unique_ptr<I_Element> recupElementInterface(int largeur = 100, int hauteur = 100) const;
   std::string recupLienImageSimple() const;
 
