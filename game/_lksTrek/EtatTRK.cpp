@@ -5,6 +5,7 @@
 #include "game/_lksTrek/MoteurPerformance.hpp"
 #include "game/_lksTrek/OptionsTRK.hpp"
 #include "game/_lksTrek/Steamlark.hpp"
+#include "game/_monde/MondeTRK.hpp"
 #include "game/interfaces/CoffreSecretTRK.hpp"
 #include "game/interfaces/InterfaceChargementTRK.hpp"
 #include "game/interfaces/InterfaceDecoTRK.hpp"
@@ -25,6 +26,8 @@ ValeursDepart depart{std::tie(
     // the configuration's addresses and the options
     ConfigTRK::VERSION, ConfigTRK::DATA_LKSTRK, ConfigTRK::RESSOURCE, ConfigTRK::AFFICHER_CHAMP_LOGIN,
     OptionsTRK::options, MoteurPerformance::sous30IPS,
+    // the world's shared settings and the local player's link
+    MondeTRK::couleurCanopee, MobileTRK::joueurPrincipal, AplatTRK::alea,
     // the Steam bridge's test values
     Steamlark::modeDebug, Steamlark::IDENTIFIANT_DEBUG, Steamlark::TICKET_DEBUG, Steamlark::LANGUE_DEBUG)};
 

@@ -1,6 +1,8 @@
 #include "game/_lksTrek/ProtoTRK.hpp"
 
 #include "game/_lksTrek/DonneesInitialisationTRK.hpp"
+#include "game/_monde/MondeTRK.hpp"
+#include "game/_monde/_mobile/MobileTRK.hpp"
 #include "platform/system/console.hpp"
 #include "shared/outils/reseau/ProtoMZelk.hpp"
 
@@ -9,6 +11,8 @@ namespace lks {
 void ProtoTRK::initialisation(ProtoMZelk& protocole) {
   protocole.ajouterPaquet(C_INITIALISATION, &DonneesInitialisationTRK::receptionInitialisation);
   protocole.ajouterPaquet(C_CACHE_PICTO, &DonneesInitialisationTRK::receptionCachePicto);
+  MondeTRK::initialisationPaquets(protocole);
+  MobileTRK::initialisationPaquets(protocole);
   // The server sends these; they change nothing in this client.
   protocole.ajouterPaquet(C_REMPLACER_ANIM, [](MsgZelk&) {});
   protocole.ajouterPaquet(C_ETAT_PLANTE_BOTANISTE, [](MsgZelk&) {});

@@ -1,22 +1,191 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/_monde/Detachable.hpp"
+#include "game/_monde/InfoCommuneElement.hpp"
 #include "platform/scene/container.hpp"
 #include "platform/scene/geometry.hpp"
 
 namespace lks {
 
-// A creature or player of the world, as far as the client core needs it so far: the local player's
-// mobile and where the server has it. Records, movement and display come with the world's mobiles.
+class AplatMobileTRK;
+class ArmeTRK;
+class ChaineOctet;
+class ClipAnim;
+class Look;
+class MondeTRK;
+class ProtoMZelk;
+class SecteurMonde;
+
+// A light a mobile carries, as its record gives it (drawn by the mobile presentation).
+struct LumiereMobile {
+  std::uint32_t couleur = 0;
+  std::uint16_t rayon = 0;
+  double alpha = 1;
+  std::uint8_t effetScintillement = 0;
+  std::uint8_t forme = 0;
+  double ratio = 1;
+};
+
+// A clip drawn inside a mobile's creature at an offset.
+struct MobileInterne {
+  ClipAnim* clip = nullptr;
+  std::int16_t dx = 0, dy = 0;
+  double rotation = 0;
+};
+
+// Anything of the world drawn as a creature that can move or act: players, creatures, characters,
+// decorative creatures. The server gives its position and its walks; the client simulates the walk,
+// and the drawn position glides towards the simulated one so that corrections never jump.
 class MobileTRK : public scene::Container {
  public:
   // The local player's mobile, once the server has sent it.
   static inline MobileTRK* joueurPrincipal = nullptr;
+  static constexpr std::uint8_t TYPE_JOUEUR = 1;
+  // Beyond this squared distance from the local player a static mobile is not updated.
+  static constexpr double DISTANCE_CARRE_LOIN = 4000000;
 
-  ~MobileTRK() override {
-    if (joueurPrincipal == this) joueurPrincipal = nullptr;
-  }
+  MobileTRK();
+  ~MobileTRK() override;
 
-  scene::Point positionServeur;  // the authoritative position on the ground
+  void deserialisation(ChaineOctet& msg);
+  // The movement speed (u16).
+  void majCaracteristique(ChaineOctet& msg);
+
+  // Creature and appearance.
+  void defCreature(std::unique_ptr<ClipAnim> clip, bool rebond = false);
+  void defLook(std::unique_ptr<Look> look);
+  ClipAnim* creature() const { return creature_; }
+
+  // Movement.
+  void deplacementVers(double direction, double distanceMax = 0);
+  void deplacementVersPosition(double x, double y);
+  void arreterDeplacement();
+  void teleporterVers(double x, double y);
+  bool versLaDroite(bool oui);
+  void projection(double dx, double dy, double fx, double fy, double duree, double hauteur, double hauteurDepart,
+                  double hauteurFin, bool orientationAuto, bool trainee, std::uint8_t type);
+  // The height of the running projection at progress p in [0, 1].
+  double hauteurProjectionA(double p) const;
+  // Places both positions and queues the depth sort (a correction asking for an immediate snap).
+  void corrigerPosition(double x, double y, bool immediat);
+
+  // States.
+  void modeCombat(bool oui, bool forcer = false);
+  void modeParade(bool oui, bool droite);
+  void declenchementMort(bool aTerre);
+  void reanimation();
+  void appliquerPostures(std::vector<std::string> postures);
+  void equiperArme(std::unique_ptr<ArmeTRK> arme, bool droite);
+  void desequiperArme(bool droite);
+  void animationAttaque(std::uint8_t main, int code);
+  void finAnimationAttaque(std::uint8_t main, int code, int image, bool touche);
+
+  // Ground sprites.
+  void ajouterAplatMobile(std::unique_ptr<AplatMobileTRK> aplat);
+  void supprimerAplatMobile(std::uint16_t identifiant);
+  std::vector<Detachable<AplatMobileTRK>>& listeAplatMobile() { return listeAplatMobile_; }
+
+  // Registers the handlers of the messages that drive one mobile.
+  static void initialisationPaquets(ProtoMZelk& protocole);
+
+  // One frame (the world calls it for its moving mobiles and the static ones of visible sectors).
+  void boucle(double temps, double delta, bool tick);
+  void destruction();
+
+  // Identity and kind.
+  std::uint8_t typeMobile = 0;
+  std::int32_t identifiantMobile = 0;
+  std::string nom;
+  std::uint16_t codeTitre = 0;
+  bool estUnJoueur = false;
+  bool estJoueurPrincipal = false;
+  bool estUnAllie = false;
+  bool estUnEnnemi = false;
+  bool estStatique = false;
+  bool visibleUniquementEditeur = false;
+  bool joueurVisibleDerriere = false;
+  std::uint8_t coucheMonde = 0;
+  bool apparitionAlpha = false;
+  bool disparitionAlpha = false;
+  // Geometry.
+  std::uint16_t hauteurClipNom = 0;
+  std::uint16_t largeurOmbre = 0;
+  std::uint16_t rayonInterne = 0;
+  std::uint8_t porteeAttaque = 0;
+  int porteeTotale = 0;
+  std::uint16_t codeBibliothequeSon = 0;
+  std::vector<std::uint8_t> listeInteraction;
+  std::optional<LumiereMobile> lumiere;
+  // Positions.
+  scene::Point positionServeur;   // simulated and authoritative
+  scene::Point positionVirtuelle;  // drawn
+  double distanceCarreJoueurPrincipal = 0;
+  // Movement.
+  std::uint16_t vitesseDeplacement = 0;  // units per second
+  double modificateurVitesseBase = 1;
+  double modificateurVitesse = 1;
+  bool enCoursDeDeplacement = false;
+  double angleDeplacement = 0;
+  bool distanceMaxActive = false;
+  double distanceDeplacementRestant = 0;
+  double pauseDeplacement = 0;
+  double derniereBoucle = 0;
+  bool peutSubirCollisions = false;
+  bool orientationDeplacementAuto = false;
+  // Projection (a scripted jump or knock-back).
+  bool projectionEnCours = false;
+  double tempsZeroProjection = 0;
+  double dureeProjection = 0;
+  std::uint8_t typeProjection = 0;
+  scene::Point departProjection;
+  scene::Point distanceProjection;
+  double derniereProgressionProjection = 0;
+  double hauteurProjection = 0;
+  double hauteurDepart = 0;
+  double hauteurFacteurQuadratique = 0;
+  double hauteurFacteurLineaire = 0;
+  // State.
+  bool estMort = false;
+  bool estEnCombat = false;
+  bool paradeEnCours = false;
+  bool estVersLaDroite = true;
+  bool estEtourdi = false;
+  bool estGele = false;
+  bool destructionRequise = false;
+  double dateDestructionAuto = 0;
+  bool estDetruit = false;
+  bool estVisible = false;
+  bool aAfficher = false;
+  bool estEnCoursDeTriage = false;
+  SecteurMonde* secteur = nullptr;
+  MondeTRK* mondeEnCours = nullptr;
+  // Display.
+  std::unique_ptr<Look> look;
+  bool possedeAnimMarche = false;
+  bool possedeAnimSaut = false;
+  double echelleDistance = 1;
+  int codeCamera = 0;  // the camera's change counter at the last placement
+  InfoCommuneElement infoCommune;
+  std::vector<MobileInterne> listeMobileInterne;
+  // Combat.
+  std::unique_ptr<ArmeTRK> mainDroite;
+  std::unique_ptr<ArmeTRK> mainGauche;
+
+ private:
+  void etapeDeplacement(double ecoule);
+  void etapeProjection(double temps);
+  void finProjection();
+  void majAnimationMarche();
+  void ajouterMobileInterne(std::unique_ptr<ClipAnim> clip, std::int16_t dx, std::int16_t dy, double rotation);
+
+  ClipAnim* creature_ = nullptr;
+  std::vector<Detachable<AplatMobileTRK>> listeAplatMobile_;
 };
 
 }  // namespace lks

@@ -1,0 +1,172 @@
+// The world's message entry points: a map, its options, sector data and mobile records.
+#include <cmath>
+#include <numbers>
+
+#include "game/_lksTrek/LKSTrek.hpp"
+#include "game/_monde/MondeTRK.hpp"
+#include "game/interfaces/InterfaceChargementTRK.hpp"
+#include "game/interfaces/ModuleChargementMondeTRK.hpp"
+#include "platform/scene/renderer.hpp"
+#include "platform/scene/texture.hpp"
+#include "shared/outils/affichage/animation/Mouvement.hpp"
+#include "shared/outils/reseau/ChaineOctet.hpp"
+
+namespace lks {
+namespace {
+
+void definirFond(std::uint32_t couleur) {
+  if (LKSTrek::instance && LKSTrek::instance->app()) LKSTrek::instance->app()->setBackground(couleur);
+}
+
+}  // namespace
+
+void MondeTRK::chargementMonde(ChaineOctet& msg) {
+  resetMonde();
+  couleurFond = static_cast<std::uint32_t>(msg.l32s());
+  definirFond(couleurFond);
+  // The segments bound the moves of mobiles that collide; the collision geometry reads them.
+  const std::uint16_t nombreSegment = msg.l16();
+  for (std::uint16_t i = 0; i < nombreSegment; ++i) {
+    msg.l32s();
+    for (int j = 0; j < 4; ++j) msg.l16s();
+  }
+  if (auto* module = InterfaceChargementTRK::recupModule<ModuleChargementMondeTRK>()) module->estTermine = true;
+}
+
+void MondeTRK::initialisationOptionMonde(ChaineOctet& msg) {
+  msg.lFloat();  // the spawn point serves the server only
+  msg.lFloat();
+  couleurFond = static_cast<std::uint32_t>(msg.l32s());
+  definirFond(couleurFond);
+  lumiereMonde = static_cast<std::uint32_t>(msg.l32s());
+  const std::int32_t nombreRectangle = msg.l32s();
+  std::vector<RectangleLumiere> rectangles;
+  for (std::int32_t i = 0; i < nombreRectangle; ++i) {
+    RectangleLumiere r;
+    r.x = msg.l32s();
+    r.y = msg.l32s();
+    r.largeur = msg.l32s();
+    r.hauteur = msg.l32s();
+    r.couleur = static_cast<std::uint32_t>(msg.l32s());
+    r.marge = msg.l16s();
+    rectangles.push_back(r);
+  }
+  rectanglesLumiereMonde = std::move(rectangles);
+  majLumiereMonde();
+  couleurCanopee = static_cast<std::uint32_t>(msg.l32s());
+  couleurEau = static_cast<std::uint32_t>(msg.l32s());
+  for (auto& vitesse : vitesseEau) vitesse = -msg.l16s();
+  std::vector<Musique> musiques(msg.l8());
+  for (auto& musique : musiques) {
+    const std::string piste = msg.lChaine();
+    const auto diese = piste.find('#');
+    musique.lien = piste.substr(0, diese);
+    if (diese != std::string::npos) {
+      try {
+        musique.volume = std::stod(piste.substr(diese + 1));
+      } catch (const std::exception&) {
+        musique.volume = 1;
+      }
+    }
+  }
+  listeMusique = std::move(musiques);
+}
+
+void MondeTRK::donneeSecteur(ChaineOctet& msg) {
+  // Each element joins the world as it is read: a cut in the list keeps those before it.
+  const std::uint16_t nombreAplat = msg.l16();
+  for (std::uint16_t i = 0; i < nombreAplat; ++i) {
+    auto aplat = std::make_unique<AplatTRK>();
+    aplat->deserialisation(msg);
+    ajouterAplat(std::move(aplat), true);
+  }
+  const std::uint16_t nombreMobile = msg.l16();
+  for (std::uint16_t i = 0; i < nombreMobile; ++i) {
+    auto mobile = std::make_unique<MobileTRK>();
+    mobile->deserialisation(msg);
+    ajouterMobile(std::move(mobile), true);
+  }
+}
+
+void MondeTRK::nouveauMobile(bool joueurPrincipal, ChaineOctet& msg) {
+  // Every kind reads the base record; kinds with their own trailer come with their behaviour.
+  auto mobile = std::make_unique<MobileTRK>();
+  if (joueurPrincipal) {
+    mobile->estJoueurPrincipal = true;
+    MobileTRK::joueurPrincipal = mobile.get();
+  }
+  // A record cut short drops the new mobile, and with it any reference to it.
+  mobile->deserialisation(msg);
+  mobile->majCaracteristique(msg);
+  ajouterMobile(std::move(mobile), true);
+}
+
+void MondeTRK::afficherTransition(bool anim) {
+  if (!couverture_) {
+    couverture_ = &addChild(std::make_unique<scene::Sprite>(scene::Texture::black()));
+  } else {
+    annulerAnimation(*couverture_);
+    setChildIndex(*couverture_, childCount() - 1);
+  }
+  couverture_->setWidth(static_cast<float>(largeur()));
+  couverture_->setHeight(static_cast<float>(hauteur()));
+  couverture_->alpha = 1;
+  if (!anim) return;
+  AnimationAlpha fondu;
+  fondu.depart = 1;
+  fondu.fin = 0;
+  fondu.duree = DUREE_TRANSITION;
+  fondu.decalage = ATTENTE_TRANSITION;
+  fondu.courbe = Mouvement::easeInExpo;
+  fondu.terminee = [this] {
+    removeChild(*couverture_);
+    couverture_ = nullptr;
+  };
+  animerAlpha(*couverture_, fondu);
+}
+
+void MondeTRK::ajouterEclairLumiere(double x, double y, double rayon, std::uint32_t couleur, std::uint8_t type) {
+  const auto texture = LKSTrek::recupTextureDistante("fx/rond-lum-200.png");
+  if (type == 0 || type == 2) {
+    auto sol = std::make_unique<scene::Sprite3d>(texture);
+    sol->anchor.set(0.5F, 0.5F);
+    sol->euler.x = static_cast<float>(std::numbers::pi / 2);
+    sol->position3d.set(static_cast<float>(x), 0, static_cast<float>(y));
+    sol->scale3d.set(static_cast<float>(rayon / 100), static_cast<float>(rayon / 100), 1);
+    sol->tint = couleur;
+    sol->alpha = 0.5F;
+    fondreEtRetirer(coucheLumSol().addChild(std::move(sol)));
+  }
+  if (type == 0 || type == 1) {
+    auto plat = std::make_unique<scene::Sprite>(texture);
+    plat->anchor.set(0.5F, 0.5F);
+    plat->scale.set(static_cast<float>(rayon / 50), static_cast<float>(rayon / 50));
+    plat->tint = couleur;
+    plat->alpha = 0.5F;
+    scene::Sprite& sprite = coucheLumMobileDynamique().addChild(std::move(plat));
+    const auto placer = [this, &sprite, x, y] {
+      if (const auto point = infoCamera.projeter(x, y)) sprite.position.set(static_cast<float>(point->u), static_cast<float>(point->v));
+    };
+    placer();
+    fondreEtRetirer(sprite, placer);
+  }
+}
+
+void MondeTRK::afficherLigneDebug(std::int32_t identifiant, double dx, double dy, double fx, double fy,
+                                  std::uint32_t couleur) {
+  supprimerFormeDebug(identifiant);
+  auto ligne = std::make_unique<scene::Sprite3d>(scene::Texture::white());
+  ligne->anchor.set(0, 0.5F);
+  ligne->setWidth(static_cast<float>(std::hypot(fx - dx, fy - dy) + 1));
+  ligne->setHeight(4);
+  ligne->tint = couleur;
+  ligne->euler.x = static_cast<float>(std::numbers::pi / 2);
+  ligne->euler.y = static_cast<float>(-std::atan2(fy - dy, fx - dx));
+  ligne->position3d.set(static_cast<float>(dx), 0, static_cast<float>(dy));
+  auto& entree = formesDebug_.emplace(identifiant, Detachable<scene::Sprite3d>(std::move(ligne))).first->second;
+  entree.attacher(coucheDessin());
+}
+
+void MondeTRK::supprimerFormeDebug(std::int32_t identifiant) { formesDebug_.erase(identifiant); }
+
+}  // namespace lks

@@ -1,0 +1,429 @@
+#include "game/_monde/_mobile/MobileTRK.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "game/_monde/AplatMobileTRK.hpp"
+#include "game/_monde/MondeTRK.hpp"
+#include "game/_monde/UnitesMonde.hpp"
+#include "game/gameplay/armes/ArmeTRK.hpp"
+#include "shared/outils/affichage/animation/ClipAnim.hpp"
+#include "shared/outils/affichage/animation/Look.hpp"
+#include "shared/outils/affichage/animation/Mouvement.hpp"
+#include "shared/outils/reseau/ChaineOctet.hpp"
+
+namespace lks {
+namespace {
+
+constexpr double kPasMaxSecondes = 5;
+// Below this distance a walk towards a point is not started.
+constexpr double kDistanceMinCible = 0.1;
+
+double progressionAdoucie(std::uint8_t type, double p) {
+  switch (type) {
+    case 1: return Mouvement::easeOutExpo(p, 0, 1, 1);
+    case 5: return Mouvement::easeInExpo(p, 0, 1, 1);
+    case 6: return Mouvement::easeOutQuad(p, 0, 1, 1);
+    case 7: return Mouvement::easeInQuad(p, 0, 1, 1);
+    default: return p;
+  }
+}
+
+}  // namespace
+
+MobileTRK::MobileTRK() = default;
+
+MobileTRK::~MobileTRK() { destruction(); }
+
+void MobileTRK::deserialisation(ChaineOctet& msg) {
+  typeMobile = msg.l8();
+  estUnJoueur = typeMobile == TYPE_JOUEUR;
+  identifiantMobile = msg.l32s();
+  estStatique = msg.lBool();
+  peutSubirCollisions = msg.lBool();
+  apparitionAlpha = msg.lBool();
+  disparitionAlpha = msg.lBool();
+  estVersLaDroite = msg.lBool();
+  nom = msg.lChaine();
+  codeTitre = msg.l16();
+  hauteurClipNom = msg.l16();
+  largeurOmbre = msg.l16();
+  coucheMonde = msg.l8();
+  positionServeur.x = msg.lFloat();
+  positionServeur.y = msg.lFloat();
+  positionVirtuelle = positionServeur;
+  visible = !msg.lBool();
+  infoCommune.deserialisation(msg);
+  if (msg.lBool()) {
+    LumiereMobile l;
+    l.couleur = static_cast<std::uint32_t>(msg.l32s());
+    l.rayon = msg.l16();
+    l.alpha = msg.l8() / 100.0;
+    l.effetScintillement = msg.l8();
+    l.forme = msg.l8();
+    l.ratio = msg.l8() / 10.0;
+    lumiere = l;
+  }
+  if (msg.lBool()) defCreature(std::make_unique<ClipAnim>(msg));
+  if (msg.lBool()) defLook(std::make_unique<Look>(msg));
+  std::vector<std::string> postures(msg.l8());
+  for (auto& posture : postures) posture = msg.lChaine();
+  if (creature_) creature_->listePosture = std::move(postures);
+  if (msg.lBool()) equiperArme(OutilsArmeTRK::recupArme(msg, this), false);
+  if (msg.lBool()) equiperArme(OutilsArmeTRK::recupArme(msg, this), true);
+  const std::uint8_t nombreInterne = msg.l8();
+  for (std::uint8_t i = 0; i < nombreInterne; ++i) {
+    auto clip = std::make_unique<ClipAnim>(msg);
+    const std::int16_t dx = msg.l16s();
+    const std::int16_t dy = msg.l16s();
+    ajouterMobileInterne(std::move(clip), dx, dy, UnitesMonde::angleOctet(msg.l8()));
+  }
+  estUnAllie = msg.lBool();
+  estUnEnnemi = msg.lBool();
+  modeCombat(msg.lBool(), true);
+  rayonInterne = msg.l16();
+  porteeAttaque = msg.l8();
+  codeBibliothequeSon = msg.l16();
+  visibleUniquementEditeur = msg.lBool();
+  joueurVisibleDerriere = msg.lBool();
+  const std::uint8_t nombreAplat = msg.l8();
+  for (std::uint8_t i = 0; i < nombreAplat; ++i) ajouterAplatMobile(std::make_unique<AplatMobileTRK>(msg));
+  listeInteraction.resize(msg.l8());
+  for (auto& interaction : listeInteraction) interaction = msg.l8();
+
+  porteeTotale = rayonInterne + porteeAttaque;
+  rotation = static_cast<float>(infoCommune.rotation);
+  if (estJoueurPrincipal && MondeTRK::instance) MondeTRK::instance->defCamera(this);
+}
+
+void MobileTRK::majCaracteristique(ChaineOctet& msg) { vitesseDeplacement = msg.l16(); }
+
+void MobileTRK::defCreature(std::unique_ptr<ClipAnim> clip, bool rebond) {
+  if (creature_) {
+    removeChild(*creature_);
+    creature_ = nullptr;
+  }
+  if (!clip) return;
+  if (clip->recupAnimation("marche")) possedeAnimMarche = true;
+  if (clip->recupAnimation("saut")) possedeAnimSaut = true;
+  creature_ = &addChild(std::move(clip));
+  if (rebond) creature_->scale.y = 0.6F;
+  if (infoCommune.teinture) {
+    creature_->teinter(*infoCommune.teinture);
+    creature_->alpha = static_cast<float>(infoCommune.alpha);
+  }
+  if (infoCommune.symetrie || !estVersLaDroite) creature_->scale.x = -1;
+  modeCombat(estEnCombat, true);
+  creature_->jouerAnimation("statique", 0, true);
+}
+
+void MobileTRK::defLook(std::unique_ptr<Look> nouveau) {
+  look = std::move(nouveau);
+  if (creature_) creature_->jouerAnimation("statique", 0, true);
+}
+
+void MobileTRK::ajouterMobileInterne(std::unique_ptr<ClipAnim> clip, std::int16_t dx, std::int16_t dy,
+                                     double angle) {
+  scene::Container& parent = creature_ ? static_cast<scene::Container&>(*creature_) : *this;
+  const bool miroir = parent.scale.x < 0;
+  clip->position.set(parent.pivot.x + (miroir ? -dx : dx), parent.pivot.y + dy);
+  clip->rotation = static_cast<float>(angle);
+  if (infoCommune.teinture) clip->teinter(*infoCommune.teinture);
+  listeMobileInterne.push_back({&parent.addChild(std::move(clip)), dx, dy, angle});
+}
+
+void MobileTRK::deplacementVers(double direction, double distanceMax) {
+  enCoursDeDeplacement = true;
+  angleDeplacement = direction;
+  orientationDeplacementAuto = false;
+  distanceMaxActive = distanceMax > 0;
+  distanceDeplacementRestant = distanceMaxActive ? distanceMax : 0;
+  if (creature_) creature_->position.y = 0;
+}
+
+void MobileTRK::deplacementVersPosition(double x, double y) {
+  const double dx = x - positionServeur.x, dy = y - positionServeur.y;
+  const double distance = std::hypot(dx, dy);
+  if (distance < kDistanceMinCible) return;
+  deplacementVers(std::atan2(dy, dx), distance);
+}
+
+void MobileTRK::arreterDeplacement() {
+  enCoursDeDeplacement = false;
+  distanceMaxActive = false;
+  orientationDeplacementAuto = false;
+  if (creature_ && creature_->nomAnimEnCours == "course") creature_->jouerAnimation("statique", 0, true);
+}
+
+void MobileTRK::teleporterVers(double x, double y) {
+  arreterDeplacement();
+  corrigerPosition(x, y, true);
+}
+
+void MobileTRK::corrigerPosition(double x, double y, bool immediat) {
+  positionServeur.set(static_cast<float>(x), static_cast<float>(y));
+  if (!immediat) return;
+  positionVirtuelle = positionServeur;
+  if (mondeEnCours) mondeEnCours->trierMobile(*this);
+}
+
+bool MobileTRK::versLaDroite(bool oui) {
+  if (oui == estVersLaDroite) return false;
+  estVersLaDroite = oui;
+  if (creature_) {
+    creature_->scale.x = oui ? 1.0F : -1.0F;
+    creature_->scale.y = 0.9F;
+  }
+  return true;
+}
+
+void MobileTRK::projection(double dx, double dy, double fx, double fy, double duree, double hauteur,
+                           double depart, double fin, bool orientationAuto, bool, std::uint8_t type) {
+  if (!estUnJoueur) {
+    const bool courait = creature_ && creature_->nomAnimEnCours == "course";
+    enCoursDeDeplacement = false;
+    distanceMaxActive = false;
+    if (courait) creature_->jouerAnimation("statique", 0, true);
+  }
+  projectionEnCours = true;
+  tempsZeroProjection = mondeEnCours ? mondeEnCours->tempsEnCours : derniereBoucle;
+  dureeProjection = duree;
+  typeProjection = type;
+  departProjection.set(static_cast<float>(dx), static_cast<float>(dy));
+  distanceProjection.set(static_cast<float>(fx - dx), static_cast<float>(fy - dy));
+  derniereProgressionProjection = 0;
+  hauteurProjection = hauteur;
+  hauteurDepart = depart;
+  if (hauteur >= std::max(depart, fin)) {
+    // The parabola through the start and end heights whose top is exactly the apex.
+    const double s = std::sqrt((hauteur - fin) * (hauteur - depart));
+    hauteurFacteurQuadratique = (fin + depart - 2 * hauteur) - 2 * s;
+    hauteurFacteurLineaire = 2 * (hauteur - depart) + 2 * s;
+  } else {
+    // An apex below an end has no such parabola: the height goes straight from start to end.
+    hauteurFacteurQuadratique = 0;
+    hauteurFacteurLineaire = fin - depart;
+  }
+  orientationDeplacementAuto = orientationAuto;
+  if (creature_) creature_->position.y = 0;
+}
+
+double MobileTRK::hauteurProjectionA(double p) const {
+  return hauteurFacteurQuadratique * p * p + hauteurFacteurLineaire * p + hauteurDepart;
+}
+
+void MobileTRK::etapeProjection(double temps) {
+  double p = dureeProjection > 0 ? (temps - tempsZeroProjection) / dureeProjection : 1;
+  p = std::clamp(p, 0.0, 1.0);
+  const double ecoule = temps - derniereBoucle;
+  const double q = progressionAdoucie(typeProjection, p);
+  positionServeur.set(static_cast<float>(departProjection.x + distanceProjection.x * q),
+                      static_cast<float>(departProjection.y + distanceProjection.y * q));
+  positionVirtuelle = positionServeur;
+  derniereProgressionProjection = q;
+  if (hauteurProjection != 0 && creature_) {
+    const double h = hauteurProjectionA(p);
+    creature_->position.y = static_cast<float>(-h);
+    if (typeProjection == 3) creature_->rotation += static_cast<float>(ecoule / 100);
+    if (possedeAnimSaut && p < 1) {
+      creature_->jouerAnimation("saut", 100);
+      creature_->stop(p < 0.4 ? 0 : (p > 0.6 ? 2 : 1));
+    }
+  }
+  if (mondeEnCours) mondeEnCours->trierMobile(*this);
+  if (p >= 1) finProjection();
+}
+
+void MobileTRK::finProjection() {
+  projectionEnCours = false;
+  orientationDeplacementAuto = false;
+  if (hauteurProjection == 0 || !creature_) return;
+  creature_->position.y = 0;
+  creature_->scale.y = 0.8F;
+  if (typeProjection == 3) creature_->rotation = 0;
+  if (possedeAnimSaut) {
+    creature_->jouerAnimation("saut-fin", 2, true);
+    creature_->animationSuivante("statique");
+  }
+}
+
+void MobileTRK::etapeDeplacement(double ecoule) {
+  const double t = std::min(ecoule / 1000, kPasMaxSecondes);
+  double d = vitesseDeplacement * modificateurVitesseBase * modificateurVitesse * t;
+  bool fin = false;
+  if (distanceMaxActive) {
+    distanceDeplacementRestant -= d;
+    if (distanceDeplacementRestant <= 0) {
+      d += distanceDeplacementRestant;
+      fin = true;
+    }
+  }
+  const double c = std::cos(angleDeplacement);
+  positionServeur.x += static_cast<float>(c * d);
+  positionServeur.y += static_cast<float>(std::sin(angleDeplacement) * d);
+  if (c < -0.1 && estVersLaDroite) versLaDroite(false);
+  if (c > 0.1 && !estVersLaDroite) versLaDroite(true);
+  if (fin) {
+    arreterDeplacement();
+    return;
+  }
+  majAnimationMarche();
+}
+
+void MobileTRK::majAnimationMarche() {
+  if (!creature_ || creature_->nomAnimEnCours == "course") return;
+  if (possedeAnimMarche) {
+    creature_->jouerAnimation(modificateurVitesse < 0.5 ? "marche" : "course", 2);
+    return;
+  }
+  creature_->jouerAnimation("course", 2);
+  if (creature_->animEnCours) creature_->animEnCours->defVitesseLecture(std::max(modificateurVitesse, 0.5));
+}
+
+void MobileTRK::boucle(double temps, double delta, bool) {
+  bool loin = false;
+  if (joueurPrincipal) {
+    const double dx = positionServeur.x - joueurPrincipal->positionServeur.x;
+    const double dy = positionServeur.y - joueurPrincipal->positionServeur.y;
+    distanceCarreJoueurPrincipal = dx * dx + dy * dy;
+    loin = distanceCarreJoueurPrincipal > DISTANCE_CARRE_LOIN;
+    if (estStatique && loin) {
+      positionVirtuelle = positionServeur;
+      return;
+    }
+  }
+  const double ecoule = temps - derniereBoucle;
+  if (dateDestructionAuto > 0 && temps >= dateDestructionAuto) {
+    destructionRequise = true;
+    return;
+  }
+  if (estVisible && !loin) {
+    if (creature_) creature_->boucle(temps);
+    for (auto& aplat : listeAplatMobile_) {
+      if (aplat->boucleRequise) aplat->boucle(temps, delta);
+    }
+  }
+  if (creature_ && creature_->scale.y != 1) creature_->scale.y += (1 - creature_->scale.y) * 0.2F;
+  if (estMort) {
+    if (creature_) creature_->jouerAnimation("mort", 100);
+  } else if (projectionEnCours) {
+    etapeProjection(temps);
+  } else if (enCoursDeDeplacement && modificateurVitesseBase != 0 && temps > pauseDeplacement) {
+    etapeDeplacement(ecoule);
+  }
+  derniereBoucle = temps;
+  const double dy = positionServeur.y - positionVirtuelle.y;
+  positionVirtuelle.x += static_cast<float>((positionServeur.x - positionVirtuelle.x) * 0.2 * delta);
+  positionVirtuelle.y += static_cast<float>(dy * 0.2 * delta);
+  const double seuil = estJoueurPrincipal ? 1 : 5;
+  if (std::abs(dy) > seuil && mondeEnCours) mondeEnCours->trierMobile(*this);
+}
+
+void MobileTRK::modeCombat(bool oui, bool forcer) {
+  if (oui == estEnCombat && !forcer) return;
+  estEnCombat = oui;
+}
+
+void MobileTRK::modeParade(bool oui, bool droite) {
+  if (oui == paradeEnCours) return;
+  paradeEnCours = oui;
+  if (!creature_) return;
+  if (oui) {
+    creature_->jouerAnimation(droite ? "parade-prep" : "paradeG-prep", 10, true);
+    creature_->animationSuivante(droite ? "parade" : "paradeG", 10);
+  } else {
+    creature_->jouerAnimation("statique", 0, true);
+  }
+}
+
+void MobileTRK::declenchementMort(bool) {
+  arreterDeplacement();
+  estMort = true;
+  if (!creature_) return;
+  creature_->position.y = 0;
+  creature_->jouerAnimation("mort", 100, true);
+}
+
+void MobileTRK::reanimation() {
+  estMort = false;
+  if (!creature_) return;
+  creature_->jouerAnimation("statique", 0, true);
+  creature_->scale.y = 0.6F;
+}
+
+void MobileTRK::appliquerPostures(std::vector<std::string> postures) {
+  if (!creature_) return;
+  const bool etaitEtourdi = estEtourdi;
+  estEtourdi = false;
+  estGele = false;
+  for (const auto& posture : postures) {
+    if (posture == "stun") estEtourdi = true;
+    if (posture == "gel") estEtourdi = estGele = true;
+  }
+  creature_->listePosture = std::move(postures);
+  if (estEtourdi && !etaitEtourdi) {
+    creature_->jouerAnimation("statique", 0, true);
+    if (estGele) creature_->stop();
+  } else if (!estEtourdi && etaitEtourdi) {
+    creature_->lecture();
+  }
+  creature_->appliquerChangementPosture();
+}
+
+void MobileTRK::equiperArme(std::unique_ptr<ArmeTRK> arme, bool droite) {
+  if (!arme) return;
+  auto& main = droite ? mainDroite : mainGauche;
+  if (main) main->desequipement();
+  arme->mainDroite = droite;
+  arme->codeMain = droite ? 1 : 2;
+  arme->nomAnim = arme->posture ? *arme->posture + "_attaque" : "attaque";
+  if (!droite) arme->nomAnim += "G";
+  main = std::move(arme);
+}
+
+void MobileTRK::desequiperArme(bool droite) { (droite ? mainDroite : mainGauche).reset(); }
+
+void MobileTRK::animationAttaque(std::uint8_t main, int code) {
+  if (!creature_) return;
+  const ArmeTRK* arme = main == 1 ? mainDroite.get() : (main == 2 ? mainGauche.get() : nullptr);
+  const std::string nomAnim = (arme ? arme->nomAnim : "attaque") + std::to_string(code);
+  creature_->jouerAnimation(nomAnim, 3, true, 0, 11);
+}
+
+void MobileTRK::finAnimationAttaque(std::uint8_t main, int code, int image, bool touche) {
+  if (!creature_) return;
+  const ArmeTRK* arme = main == 1 ? mainDroite.get() : (main == 2 ? mainGauche.get() : nullptr);
+  const std::string nomAnim = (arme ? arme->nomAnim : "attaque") + std::to_string(code);
+  creature_->jouerAnimation(nomAnim, 1, true, image);
+  creature_->animationSuivante("statique");
+  if (touche) creature_->pausePendant(100);
+}
+
+void MobileTRK::ajouterAplatMobile(std::unique_ptr<AplatMobileTRK> aplat) {
+  if (aplat->apparitionAlpha) aplat->alpha = 0;
+  Detachable<AplatMobileTRK> entree(std::move(aplat));
+  if (mondeEnCours) entree.attacher(mondeEnCours->coucheSol());
+  listeAplatMobile_.push_back(std::move(entree));
+}
+
+void MobileTRK::supprimerAplatMobile(std::uint16_t identifiant) {
+  const auto it = std::find_if(listeAplatMobile_.begin(), listeAplatMobile_.end(),
+                               [&](const auto& aplat) { return aplat->identifiant == identifiant; });
+  if (it == listeAplatMobile_.end()) return;
+  const bool fondu = (*it)->disparitionAlpha;
+  AplatMobileTRK* laisse = it->abandonner();
+  if (laisse && fondu && mondeEnCours) mondeEnCours->fondreEtRetirer(*laisse);
+  else if (laisse) laisse->parent()->removeChild(*laisse);
+  listeAplatMobile_.erase(it);
+}
+
+void MobileTRK::destruction() {
+  if (joueurPrincipal == this) joueurPrincipal = nullptr;
+  if (MondeTRK::instance && MondeTRK::instance->infoCamera.cible == this) MondeTRK::instance->infoCamera.cible = nullptr;
+  if (estDetruit) return;
+  estDetruit = true;
+  secteur = nullptr;
+}
+
+}  // namespace lks
