@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # run_page_bench.sh HOST
 # Runs the page benchmark in the benchmark host's web engine (WebKitGTK) under a virtual display:
-# our renderer, then pixi.js on the same scene. Prints each side's "name: value unit" lines and the
-# ratios of the sprites ours keeps to the peer's at the same frame budget.
+# our renderer, then pixi.js on the same scene, then the running creatures. Prints each run's
+# "name: value unit" lines and the ratios of the sprites ours keeps to the peer's at the same frame budget.
 set -euo pipefail
 host=$1
 home=$(mktemp -d)
@@ -12,9 +12,9 @@ mkdir -p "$XDG_CACHE_HOME"
 
 side() {
   # --quit-after ends a page that never reports; the figures are then simply missing.
-  xvfb-run -a -s "-screen 0 1280x800x24" "$host" --start-path "$1" --quit-after 900000 2>/dev/null | grep '^scene_page_' || true
+  xvfb-run -a -s "-screen 0 1280x800x24" "$host" --start-path "$1" --quit-after 900000 2>/dev/null | grep -E '^(scene|clip)_page_' || true
 }
-figures=$(side /; side '/?pixi')
+figures=$(side /; side '/?pixi'; side /creatures.html)
 printf '%s\n' "$figures"
 awk -F': ' '
   { split($2, v, " "); value[$1] = v[1] }

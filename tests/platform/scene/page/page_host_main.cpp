@@ -1,4 +1,4 @@
-// A host whose packaged page is the scene test page.
+// A host whose packaged page is a test page: each such host links the resource table of its own page.
 #include "host/core/resource_table.hpp"
 #include "host/shell/startup.hpp"
 
