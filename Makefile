@@ -11,8 +11,11 @@ ARGS ?=
 RUN_TARGETS = larkspur-trek lks-devserver lks_content
 CTEST = ctest --output-on-failure -j $(JOBS)
 # A sanitiser's finding stops the program at once, with the stack that led to it; the system libraries'
-# memory kept until exit is not reported as a leak.
-SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+# memory kept until exit is not reported as a leak. intercept_tls_get_addr=0: this compiler's sanitiser
+# runtime misreads the C library's dynamic thread-local blocks, and the leak check then crashes at exit in
+# programs with threads (TLS connections); static thread-local blocks are still scanned.
+SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:intercept_tls_get_addr=0 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 
 .PHONY: all deps configure build build-all test test-fast test-sanitize run bench clean
@@ -33,18 +36,19 @@ build: configure
 build-all: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Every tier (unit, loopback, e2e, fuzz). The sanitised tiers run apart (`make test-sanitize`) until
-# every program of theirs has passed under the sanitisers.
+# Every tier (unit, loopback, e2e, fuzz), then the unit and loopback tiers again under the sanitisers.
 test: deps
 	$(MAKE) build-all
 	cd $(BUILD_DIR) && $(CTEST)
+	$(MAKE) test-sanitize
 
 # The unit tier alone: seconds once built.
 test-fast: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target tests_unit
 	cd $(BUILD_DIR) && $(CTEST) -L unit
 
-# The content tools run by the build keep their pictures' memory to the end: no leak check while building.
+# The sanitised tiers alone, built in their own folder. The content tools run by the build keep their
+# pictures' memory to the end: no leak check while building.
 test-sanitize:
 	@test -f $(SANITIZE_DIR)/build.ninja || \
 	  cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLKS_SANITIZE=ON

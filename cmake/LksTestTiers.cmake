@@ -24,15 +24,23 @@ endfunction()
 # A GoogleTest program of the unit tier. It runs as one test with its cases in a random order, so a
 # case that leans on another's leftovers fails; GoogleTest prints the seed, and
 # `--gtest_random_seed=N` repeats that order.
+# NATIVE_GL: the program draws through the system's GL driver. Under the sanitisers its leak check is
+# off (AddressSanitizer and UndefinedBehaviorSanitizer stay on): the software driver's compiled shaders
+# allocate from generated code that no stack walk gets through, so those blocks come with no library
+# name that a suppression could match.
 function(lks_unit_tests target)
+  cmake_parse_arguments(arg "NATIVE_GL" "" "" ${ARGN})
   add_test(NAME ${target} COMMAND ${target} --gtest_shuffle)
   set_tests_properties(${target} PROPERTIES LABELS unit TIMEOUT 600)
+  if(LKS_SANITIZE AND arg_NATIVE_GL)
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
+  endif()
   lks_tier_target(unit ${target})
 endfunction()
 
 # A GoogleTest program of the loopback tier: one test per case, since each starts its own processes.
 function(lks_loopback_tests target)
-  gtest_discover_tests(${target} PROPERTIES LABELS loopback DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${target} PROPERTIES LABELS loopback TIMEOUT 300 DISCOVERY_TIMEOUT 60)
   lks_tier_target(loopback ${target})
 endfunction()
 
