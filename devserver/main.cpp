@@ -17,6 +17,7 @@
 #include "devserver/protocol/base_protocol.hpp"
 #include "devserver/script/script.hpp"
 #include "devserver/web/web_host.hpp"
+#include "devserver/world/demo_world.hpp"
 
 namespace {
 constexpr int kBadConfigurationStatus = 2;
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     registerBaseProtocol(dispatcher);
     registerLoginProtocol(dispatcher, lobby);
     registerChatProtocol(dispatcher, lobby);
+    const DemoWorld world(DemoClips::read(LKS_DEMO_CLIPS));
+    lobby.setWelcome([&world](ClientContext& client) { world.enter(client); });
 
     boost::asio::io_context io(1);
     WebHost web(io, options.httpPort, options.contentDir, log);

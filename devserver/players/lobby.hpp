@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -24,9 +25,16 @@ class Lobby {
   bool loggedIn(std::string_view accountName) const;
   void broadcast(const Message& message);
 
+  // What a client receives right after logging in (the world, when there is one).
+  void setWelcome(std::function<void(ClientContext&)> welcome) { welcome_ = std::move(welcome); }
+  void welcome(ClientContext& client) const {
+    if (welcome_) welcome_(client);
+  }
+
  private:
   AccountStore& accounts_;
   std::vector<ClientContext*> clients_;
+  std::function<void(ClientContext&)> welcome_;
 };
 
 }  // namespace lks::devserver

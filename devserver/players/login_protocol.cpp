@@ -57,7 +57,7 @@ std::uint8_t communityOf(const ClientContext& client) {
   return Communaute::ANGLAIS_INT.code;
 }
 
-void logIn(ClientContext& client, Player player) {
+void logIn(Lobby& lobby, ClientContext& client, Player player) {
   Message result{26, 2,
                  {integerField(FieldType::I32, player.id), strField(player.name), integerField(FieldType::I32, 0),
                   integerField(FieldType::U8, player.community), integerField(FieldType::I32, player.id),
@@ -68,10 +68,11 @@ void logIn(ClientContext& client, Player player) {
   client.note("logged in as \"" + player.name + "\"" + (player.guest ? " (guest)" : ""));
   client.player = std::move(player);
   client.send(result);
+  lobby.welcome(client);
 }
 
-void logInToAccount(ClientContext& client, const Account& account) {
-  logIn(client, Player{account.id, account.name, communityOf(client), false, account.rights});
+void logInToAccount(Lobby& lobby, ClientContext& client, const Account& account) {
+  logIn(lobby, client, Player{account.id, account.name, communityOf(client), false, account.rights});
 }
 
 void login(Lobby& lobby, const Message& request, ClientContext& client) {
@@ -80,14 +81,14 @@ void login(Lobby& lobby, const Message& request, ClientContext& client) {
   if (request.fields.at(5).integer != kNormalAuthentication) return client.send(failure(ErreurAuthentification::PAS_DE_COMPTE));
   if (answerRequestedFailure(name, client)) return;
   if (name == kGuestName && password.empty()) {
-    return logIn(client, Player{kFirstGuestId + client.id(), std::string(kGuestName), communityOf(client), true, {}});
+    return logIn(lobby, client, Player{kFirstGuestId + client.id(), std::string(kGuestName), communityOf(client), true, {}});
   }
   const Account* account = password.empty() ? nullptr : lobby.accounts().check(name, password);
   if (account == nullptr) return client.send(failure(ErreurAuthentification::MDP_INVALIDE));
   if (lobby.loggedIn(account->name) && !(client.player && client.player->name == account->name)) {
     return client.send(failure(ErreurAuthentification::DEJA_CONNECTE));
   }
-  logInToAccount(client, *account);
+  logInToAccount(lobby, client, *account);
 }
 
 void createAccount(Lobby& lobby, const Message& request, ClientContext& client) {
@@ -103,7 +104,7 @@ void createAccount(Lobby& lobby, const Message& request, ClientContext& client) 
   try {
     const Account& account = lobby.accounts().create(name, password);
     client.captchaSent = false;
-    logInToAccount(client, account);
+    logInToAccount(lobby, client, account);
   } catch (const AccountError& error) {
     client.note(std::string("account not created: ") + error.what());
     client.send(failure(ErreurAuthentification::ERREUR_INTERNE));

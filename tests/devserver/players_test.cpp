@@ -33,7 +33,20 @@ class Player {
   }
 
   void send(const Bytes& message) { client_.send(clientFrame(sequence_++, message)); }
-  std::optional<Bytes> receive() { return client_.receive(); }
+  // The next message that is not one of the world's (the world a login brings is looked at apart).
+  std::optional<Bytes> receive() {
+    auto frame = client_.receive();
+    while (frame && codeOf(*frame).size() == 2 && codeOf(*frame)[0] == 128) frame = client_.receive();
+    return frame;
+  }
+  std::optional<Bytes> receiveAny() { return client_.receive(); }
+
+  // The code of a server frame: after its length, 7 bits a byte with the high bit set on all but the last.
+  static Bytes codeOf(const Bytes& frame) {
+    std::size_t at = 0;
+    while (at < frame.size() && frame[at] & 0x80) ++at;
+    return at + 2 < frame.size() ? Bytes{frame[at + 1], frame[at + 2]} : Bytes{};
+  }
 
   // Asks for a captcha, skips its picture, then creates the account.
   std::optional<Bytes> create(const std::string& name, const std::string& hash) {
@@ -61,6 +74,19 @@ TEST(DevserverPlayers, ChatLineFromOneClientReachesBoth) {
   const Bytes line = serverFrame(code(6, 6) + i32(1) + str("Zoe") + u8(0) + str("Bonjour à tous"));
   EXPECT_EQ(zoe.receive(), line);
   EXPECT_EQ(guest.receive(), line);
+}
+
+TEST(DevserverPlayers, ALoginBringsTheWorldEntrySequence) {
+  DevserverProcess server;
+  Player guest(server.gamePort(), 1);
+  guest.send(login("Souris", ""));
+  EXPECT_EQ(guest.receiveAny(), loginResult(1000001, "Souris", true));
+  // The loading screen's world step, the world, its options, a sector, the own mobile, the others.
+  for (const Bytes& expected : {code(128, 111), code(128, 4), code(128, 37), code(128, 112), code(128, 1), code(128, 2)}) {
+    const auto frame = guest.receiveAny();
+    ASSERT_TRUE(frame) << "nothing after " << int(expected[1]);
+    EXPECT_EQ(Player::codeOf(*frame), expected);
+  }
 }
 
 TEST(DevserverPlayers, AccountsPersistAcrossRestartsAndPasswordsStayOutOfTheLog) {
