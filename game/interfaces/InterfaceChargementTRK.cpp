@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/_lksTrek/ConfigTRK.hpp"
+#include "game/_monde/MondeTRK.hpp"
 #include "platform/scene/ticker.hpp"
 #include "platform/system/guard.hpp"
 #include "shared/interface/rovudaz/MoteurScene.hpp"
@@ -77,6 +78,8 @@ void InterfaceChargementTRK::afficher() {
 }
 
 void InterfaceChargementTRK::initialiser() {
+  // The world stays black under the screen until the screen goes.
+  if (MondeTRK::instance) MondeTRK::instance->afficherTransition(false);
   finAuto_ = true;
   fermetureEnCours_ = false;
   alphaFermeture_ = 1;
@@ -185,6 +188,7 @@ void InterfaceChargementTRK::fermeture() {
   activerClique(false);
   fermetureEnCours_ = true;
   alphaFermeture_ = 1;
+  if (MondeTRK::instance) MondeTRK::instance->afficherTransition(true);
   if (auto fin = std::exchange(fonctionFin_, nullptr)) fin();
 }
 

@@ -11,6 +11,7 @@
 
 #include "game/_lksTrek/ConfigTRK.hpp"
 #include "game/_lksTrek/EtatTRK.hpp"
+#include "game/_monde/MondeTRK.hpp"
 #include "game/interfaces/ModuleChargementDonneBinaire.hpp"
 #include "game/interfaces/ModuleChargementImageClipAnimTRK.hpp"
 #include "platform/dom/event.hpp"
@@ -111,6 +112,20 @@ TEST_F(InterfaceChargementTest, AppearanceAndTexts) {
   InterfaceChargementTRK::fermer();
   EXPECT_FALSE(InterfaceChargementTRK::estAffiche());
   EXPECT_EQ(ticker.size(), 0u) << "no frame step while out of the page";
+}
+
+TEST_F(InterfaceChargementTest, TheWorldStaysBlackUnderTheScreenAndUncoversAfterIt) {
+  MondeTRK monde(640, 480);
+  afficher();
+  ASSERT_NE(monde.couvertureNoire(), nullptr);
+  EXPECT_EQ(monde.couvertureNoire()->alpha, 1);
+  EXPECT_EQ(&monde.childAt(monde.childCount() - 1), monde.couvertureNoire());
+  image();  // nothing queued: the screen closes and the cover starts its fade after a wait
+  VirtualClock::advance(400);
+  ASSERT_NE(monde.couvertureNoire(), nullptr);
+  EXPECT_EQ(monde.couvertureNoire()->alpha, 1);
+  VirtualClock::advance(2200);
+  EXPECT_EQ(monde.couvertureNoire(), nullptr);
 }
 
 TEST_F(InterfaceChargementTest, WhenTheScreenClosesAndHowOftenTheContinuationRuns) {
