@@ -11,7 +11,7 @@
 #include "platform/scene/render_texture.hpp"
 #include "platform/scene/renderer.hpp"
 #include "platform/scene/texture.hpp"
-#include "platform/system/console.hpp"
+#include "platform/system/clock.hpp"
 #include "shared/outils/ErreurZelk.hpp"
 #include "shared/outils/affichage/ShaderZelk.hpp"
 #include "shared/outils/affichage/animation/AnimMath.hpp"
@@ -35,7 +35,8 @@ int cleSol(const scene::Container& noeud) {
 
 }  // namespace
 
-MondeTRK::MondeTRK(int largeur, int hauteur) : largeur_(largeur), hauteur_(hauteur) {
+MondeTRK::MondeTRK(int largeur, int hauteur)
+    : tempsCreation_(platform::nowMs()), largeur_(largeur), hauteur_(hauteur) {
   name = "monde";
   instance = this;
   construireAffichage();
@@ -592,6 +593,32 @@ void MondeTRK::passeLumiere() {
   conteneurLumiere_->visible = false;
 }
 
+void MondeTRK::majShaderEau() {
+  auto* eau = dynamic_cast<ShaderZelk*>(shaderEau.get());
+  if (!eau) return;
+  constexpr float f = CameraTRK::FOCUS_CAMERA;
+  // The foam picture's size scales the flow; until it has arrived, one pixel.
+  float largeurEcume = 1, hauteurEcume = 1;
+  if (const auto* ecume = eau->findUniform("textureEcume")) {
+    const auto* texture = std::get_if<std::shared_ptr<scene::Texture>>(ecume);
+    if (texture && *texture && (*texture)->valid()) {
+      largeurEcume = (*texture)->width();
+      hauteurEcume = (*texture)->height();
+    }
+  }
+  const auto canal = [&](int decalage) { return static_cast<float>((couleurEau >> decalage) & 0xFF) / 255; };
+  eau->majVariable("couleurEau", scene::Vec4Uniform{canal(16), canal(8), canal(0), 1})
+      .majVariable("vitesseEau", scene::Vec4Uniform{static_cast<float>(vitesseEau[0]), static_cast<float>(vitesseEau[1]),
+                                                    static_cast<float>(vitesseEau[2]), static_cast<float>(vitesseEau[3])})
+      .majVariable("decalage", scene::Vec2Uniform{static_cast<float>(infoCamera.posX) / largeurEcume,
+                                                  static_cast<float>(infoCamera.posY) / hauteurEcume})
+      .majVariable("temps", static_cast<float>((platform::nowMs() - tempsCreation_) / 1000))
+      .majVariable("rapportEloignementFocale", static_cast<float>(infoCamera.eloignement) / f)
+      .majVariable("rapportRenduFocale", scene::Vec2Uniform{static_cast<float>(largeur_) / f, static_cast<float>(hauteur_) / f})
+      .majVariable("rapportsFocaleTexture", scene::Vec2Uniform{f / largeurEcume, f / hauteurEcume})
+      .majVariable("rapportFocaleLargeurTexture", static_cast<float>(largeur_) / 512);
+}
+
 // ---------------------------------------------------------------- frame
 
 void MondeTRK::boucleMonde(double temps, double, double delta) {
@@ -646,6 +673,7 @@ void MondeTRK::boucleMonde(double temps, double, double delta) {
   etapeTriage();
   majPictoEditeurRequise = false;
   passeLumiere();
+  majShaderEau();
 }
 
 }  // namespace lks

@@ -194,6 +194,8 @@ class MondeTRK : public scene::Container {
   // Both perspective cameras (the scene's and the light buffer's) at the followed point.
   void placerCameras();
   void passeLumiere();
+  // The water program's colour, flow and camera values.
+  void majShaderEau();
   void retirerDeListe(std::vector<MobileTRK*>& liste, const MobileTRK* mobile);
 
   scene::Container* conteneurMonde_ = nullptr;
@@ -233,6 +235,7 @@ class MondeTRK : public scene::Container {
   std::unordered_map<const scene::Container*, std::shared_ptr<AnimMath>> animations_;
   std::unordered_map<std::int32_t, Detachable<scene::Sprite3d>> formesDebug_;
   scene::Renderer* rendu_ = nullptr;
+  double tempsCreation_;
   int largeur_;
   int hauteur_;
 };

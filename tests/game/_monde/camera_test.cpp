@@ -6,6 +6,7 @@
 #include "game/_monde/AplatMobileTRK.hpp"
 #include "game/_monde/CameraTRK.hpp"
 #include "game/_monde/LumiereMondeTRK.hpp"
+#include "game/graphismes/ShadersMondeTRK.hpp"
 #include "tests/game/_monde/monde_fixture.hpp"
 
 namespace lks {
@@ -216,6 +217,20 @@ TEST_F(CameraMondeTest, AMobileBehindTheEyeIsNotDrawn) {
   monde->zoomRequis = 1;
   for (int i = 0; i < 120; ++i) image(1000.0 / 60);
   EXPECT_TRUE(loin.renderable);
+}
+
+TEST_F(CameraMondeTest, TheWaterProgramGetsTheWorldsWaterAndTheCamerasRatios) {
+  auto eau = ShadersMondeTRK::eau(std::nullopt, {});
+  monde->shaderEau = eau;
+  // Water 0x0000FF, flow speeds 1, -2, 3, 4.
+  recevoir("80 25 00000000 00000000 00000000 007F7F7F 00000000 004B3D0A 000000FF 0001 FFFE 0003 0004 00");
+  image(16);
+  const auto valeur = [&](const char* nom) { return *eau->findUniform(nom); };
+  EXPECT_EQ(std::get<scene::Vec4Uniform>(valeur("couleurEau")), (scene::Vec4Uniform{0, 0, 1, 1}));
+  EXPECT_EQ(std::get<scene::Vec4Uniform>(valeur("vitesseEau")), (scene::Vec4Uniform{-1, 2, -3, -4}));
+  EXPECT_FLOAT_EQ(std::get<float>(valeur("rapportFocaleLargeurTexture")), 1280.0F / 512);
+  EXPECT_EQ(std::get<scene::Vec2Uniform>(valeur("rapportRenduFocale")), (scene::Vec2Uniform{0.8F, 0.45F}));
+  EXPECT_FLOAT_EQ(std::get<float>(valeur("rapportEloignementFocale")), 0);
 }
 
 TEST_F(CameraMondeTest, TheBlackCoverFadesAfterItsWaitAndGoes) {
