@@ -301,6 +301,7 @@ void LKSTrek::defMonde(std::unique_ptr<MondeTRK> monde) {
   if (!coucheMonde_) return;
   if (mondeEnCours_) coucheMonde_->removeChild(*mondeEnCours_);
   mondeEnCours_ = &coucheMonde_->addChild(std::move(monde));
+  if (performance_) performance_->verifierActivationShaders();
 }
 
 void LKSTrek::defClipDeck(std::unique_ptr<InterfaceCompetenceTRK> clipDeck) {

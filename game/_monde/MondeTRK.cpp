@@ -6,11 +6,13 @@
 
 #include "game/_lksTrek/LKSTrek.hpp"
 #include "game/_monde/AplatMobileTRK.hpp"
+#include "game/graphismes/ShadersMondeTRK.hpp"
 #include "game/interfaces/InterfaceChargementTRK.hpp"
 #include "game/interfaces/ModuleChargementMondeTRK.hpp"
 #include "platform/scene/render_texture.hpp"
 #include "platform/scene/renderer.hpp"
 #include "platform/scene/texture.hpp"
+#include "platform/scene/texture_cache.hpp"
 #include "platform/system/clock.hpp"
 #include "shared/outils/ErreurZelk.hpp"
 #include "shared/outils/affichage/ShaderZelk.hpp"
@@ -40,7 +42,34 @@ MondeTRK::MondeTRK(int largeur, int hauteur)
   name = "monde";
   instance = this;
   construireAffichage();
+  creerFiltres();
   redimentionnement(largeur, hauteur);
+}
+
+void MondeTRK::creerFiltres() {
+  // The programs come with the start-up resources; a client without them draws the world unfiltered.
+  const std::string* lumiere = LKSTrek::recupRessource("lumiere.frag");
+  const std::string* eau = LKSTrek::recupRessource("eau.frag");
+  const auto image = [](const char* nom) -> std::shared_ptr<scene::Texture> {
+    const auto it = LKSTrek::bibliotheque.find(nom);
+    return it == LKSTrek::bibliotheque.end() ? nullptr : scene::TextureCache::shared().fromUrl(it->second.url);
+  };
+  if (lumiere) {
+    const auto ambiance = lumiereCourante();
+    shaderLumiere1 = ShadersMondeTRK::lumiere(*lumiere, nullptr, ambiance);
+    shaderLumiere2 = ShadersMondeTRK::lumiere(*lumiere, nullptr, ambiance);
+    coucheSol_->filters = {shaderLumiere1};
+    coucheMobile_->filters = {shaderLumiere2};
+  }
+  if (eau) {
+    ShadersMondeTRK::Eau valeurs;
+    valeurs.textureDistorsion = image("distorsion2");
+    valeurs.textureEcume = image("ecume");
+    valeurs.invSinAngleCamera = static_cast<float>(1 / CameraTRK::SIN_ANGLE_CAMERA);
+    valeurs.cotanAngleCamera = static_cast<float>(CameraTRK::COTAN_ANGLE_CAMERA);
+    shaderEau = ShadersMondeTRK::eau(*eau, valeurs);
+    coucheEau_->filters = {shaderEau};
+  }
 }
 
 MondeTRK::~MondeTRK() {

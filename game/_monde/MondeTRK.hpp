@@ -171,6 +171,7 @@ class MondeTRK : public scene::Container {
   using ElementAAfficher = std::variant<MobileTRK*, AplatTRK*>;
 
   void construireAffichage();
+  void creerFiltres();
   void viderTout();
   struct AnimationAlpha {
     double depart = 0;  // a fade-in by default

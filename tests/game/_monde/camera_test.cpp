@@ -5,6 +5,7 @@
 
 #include "game/_monde/AplatMobileTRK.hpp"
 #include "game/_monde/CameraTRK.hpp"
+#include "game/_lksTrek/LKSTrek.hpp"
 #include "game/_monde/LumiereMondeTRK.hpp"
 #include "game/graphismes/ShadersMondeTRK.hpp"
 #include "tests/game/_monde/monde_fixture.hpp"
@@ -231,6 +232,18 @@ TEST_F(CameraMondeTest, TheWaterProgramGetsTheWorldsWaterAndTheCamerasRatios) {
   EXPECT_FLOAT_EQ(std::get<float>(valeur("rapportFocaleLargeurTexture")), 1280.0F / 512);
   EXPECT_EQ(std::get<scene::Vec2Uniform>(valeur("rapportRenduFocale")), (scene::Vec2Uniform{0.8F, 0.45F}));
   EXPECT_FLOAT_EQ(std::get<float>(valeur("rapportEloignementFocale")), 0);
+}
+
+TEST_F(CameraMondeTest, TheFiltersComeFromTheStartUpProgramsWhenThereAreSome) {
+  EXPECT_FALSE(monde->shaderLumiere1);
+  EXPECT_TRUE(monde->coucheSol().filters.empty());
+  LKSTrek::bibliotheque["lumiere.frag"].donnees = "void main() {}";
+  LKSTrek::bibliotheque["eau.frag"].donnees = "void main() {}";
+  nouveauMonde();
+  ASSERT_TRUE(monde->shaderLumiere1);
+  EXPECT_EQ(monde->coucheSol().filters, std::vector<std::shared_ptr<scene::Filter>>{monde->shaderLumiere1});
+  EXPECT_EQ(monde->coucheMobile().filters, std::vector<std::shared_ptr<scene::Filter>>{monde->shaderLumiere2});
+  EXPECT_EQ(monde->coucheEau().filters, std::vector<std::shared_ptr<scene::Filter>>{monde->shaderEau});
 }
 
 TEST_F(CameraMondeTest, TheBlackCoverFadesAfterItsWaitAndGoes) {
