@@ -2,6 +2,7 @@
 #include <boost/asio/signal_set.hpp>
 #include <csignal>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -18,10 +19,12 @@
 #include "devserver/script/script.hpp"
 #include "devserver/web/web_host.hpp"
 #include "devserver/world/demo_world.hpp"
+#include "devserver/world/world_ticker.hpp"
 
 namespace {
 constexpr int kBadConfigurationStatus = 2;
-}
+constexpr std::uint32_t kWorldSeed = 1;  // the demo world's creatures wander the same way at every start
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace lks::devserver;
@@ -40,12 +43,13 @@ int main(int argc, char** argv) {
     registerBaseProtocol(dispatcher);
     registerLoginProtocol(dispatcher, lobby);
     registerChatProtocol(dispatcher, lobby);
-    const DemoWorld world(DemoClips::read(LKS_DEMO_CLIPS));
+    DemoWorld world(DemoClips::read(LKS_DEMO_CLIPS), kWorldSeed);
     lobby.setWelcome([&world](ClientContext& client) { world.enter(client); });
 
     boost::asio::io_context io(1);
     WebHost web(io, options.httpPort, options.contentDir, log);
     GameServer game(io, options.gamePort, dispatcher, script, lobby, log);
+    WorldTicker ticker(io, world, lobby);
     boost::asio::signal_set stop(io, SIGINT, SIGTERM);
     stop.async_wait([&io](const boost::system::error_code&, int) { io.stop(); });
 

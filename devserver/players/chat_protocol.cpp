@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "devserver/world/world_commands.hpp"
 #include "shared/outils/auth/AutorisationJoueurZelk.hpp"
 
 namespace lks::devserver {
@@ -30,6 +31,10 @@ const Player* speaker(ClientContext& client) {
 void chatLine(Lobby& lobby, const Message& request, ClientContext& client) {
   const Player* player = speaker(client);
   if (player == nullptr) return;
+  if (const auto command = worldCommand(request.fields.at(0).bytes, *player)) {
+    for (const Message& message : *command) client.send(message);
+    return;
+  }
   lobby.broadcast(Message{6, 6,
                           {integerField(FieldType::I32, player->id), strField(player->name),
                            integerField(FieldType::U8, player->community), strField(escape(request.fields.at(0).bytes))}});

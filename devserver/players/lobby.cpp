@@ -19,4 +19,10 @@ void Lobby::broadcast(const Message& message) {
   for (ClientContext* client : clients_) client->send(message);
 }
 
+void Lobby::broadcastToPlayers(const Message& message) {
+  for (ClientContext* client : clients_) {
+    if (client->player) client->send(message);
+  }
+}
+
 }  // namespace lks::devserver

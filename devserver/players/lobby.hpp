@@ -24,6 +24,8 @@ class Lobby {
   // Whether another connection is logged in to that account.
   bool loggedIn(std::string_view accountName) const;
   void broadcast(const Message& message);
+  // To the logged-in clients only: what happens in the world.
+  void broadcastToPlayers(const Message& message);
 
   // What a client receives right after logging in (the world, when there is one).
   void setWelcome(std::function<void(ClientContext&)> welcome) { welcome_ = std::move(welcome); }

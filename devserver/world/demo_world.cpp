@@ -1,27 +1,27 @@
 #include "devserver/world/demo_world.hpp"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "content/tools/clips/clip_writer.hpp"
 #include "devserver/world/mobile_record.hpp"
+#include "devserver/world/world_codes.hpp"
 
 namespace lks::devserver {
 namespace {
 
-constexpr std::uint8_t kGame = 128;
-constexpr std::uint8_t kLoadingStep = 111;
-constexpr std::uint8_t kWorld = 4;
-constexpr std::uint8_t kWorldOptions = 37;
-constexpr std::uint8_t kSector = 112;
-constexpr std::uint8_t kNewMobile = 1;
-constexpr std::uint8_t kMobileList = 2;
+using namespace world_code;
 
 constexpr std::int32_t kGrass = 0x3F6B2A;
 constexpr std::int32_t kAmbientLight = 0x9090A0;
 constexpr float kSpawnX = 0, kSpawnY = 100;
 constexpr std::uint16_t kPlayerSpeed = 180;
-constexpr std::uint16_t kMonsterSpeed = 60;
+constexpr double kAngleStep = std::numbers::pi / 120;  // the wire's angle unit, 1.5 degrees
+constexpr std::uint8_t kStanding = 255;
+constexpr double kFirstChoiceMs = 1000;  // creatures stand still for the first second
+constexpr double kChoiceSpreadMs = 2000;
 
 struct Wall {
   std::int16_t x1, y1, x2, y2;
@@ -61,6 +61,15 @@ Message options() {
 
 }  // namespace
 
+DemoWorld::DemoWorld(DemoClips clips, std::uint32_t seed) : clips_(std::move(clips)), random_(seed) {
+  constexpr std::array<std::array<float, 2>, 3> kHomes{{{-150, -120}, {160, 120}, {-120, 180}}};
+  std::uniform_real_distribution<double> spread(0, kChoiceSpreadMs);
+  std::int32_t id = 2001;
+  for (const auto& [x, y] : kHomes) {
+    monsters_.push_back(Wanderer{.id = id++, .homeX = x, .homeY = y, .x = x, .y = y, .nextDecisionMs = kFirstChoiceMs + spread(random_)});
+  }
+}
+
 DemoClips DemoClips::read(const std::filesystem::path& folder) {
   return {fileBytes(folder / "perso.clip"), fileBytes(folder / "monstres" / "gluant.clip"), fileBytes(folder / "marmite.clip")};
 }
@@ -82,23 +91,62 @@ std::vector<Message> DemoWorld::entry(const Player& player) const {
   mobile.fields.push_back(u16(kPlayerSpeed));
   messages.push_back(std::move(mobile));
 
-  constexpr std::array<std::array<float, 2>, 3> kMonsters{{{-150, -120}, {160, 120}, {-120, 180}}};
-  Message others{kGame, kMobileList, {u16(kMonsters.size())}};
-  std::int32_t id = 2001;
-  for (const auto& [x, y] : kMonsters) {
-    MobileRecord monster{.id = id++, .name = "Gluant", .nameHeight = 50, .shadowWidth = 36, .x = x, .y = y,
-                         .creature = clips_.monster, .enemy = true, .innerRadius = 16, .attackRange = 20};
+  Message others{kGame, kMobileList, {u16(monsters_.size())}};
+  for (const Wanderer& creature : monsters_) {
+    MobileRecord monster{.id = creature.id, .name = "Gluant", .nameHeight = 50, .shadowWidth = 36, .x = creature.x,
+                         .y = creature.y, .creature = clips_.monster, .enemy = true, .innerRadius = 16, .attackRange = 20};
     others.fields.push_back(boolField(false));
     monster.appendTo(others.fields);
     others.fields.push_back(u16(kMonsterSpeed));
   }
   messages.push_back(std::move(others));
+  for (const Wanderer& creature : monsters_) {
+    if (creature.angle != kStanding) messages.push_back(heading(creature));
+  }
   return messages;
 }
 
 void DemoWorld::enter(ClientContext& client) const {
   if (!client.player) return;
   for (const Message& message : entry(*client.player)) client.send(message);
+}
+
+std::vector<Message> DemoWorld::advanceTo(double nowMs) {
+  std::vector<Message> told;
+  while (lastTickMs_ + kTickMs <= nowMs) {
+    lastTickMs_ += kTickMs;
+    tick(told);
+  }
+  return told;
+}
+
+Message DemoWorld::heading(const Wanderer& creature) const {
+  return Message{kGame, kHeading,
+                 {i32(creature.id), floatField(creature.x), floatField(creature.y),
+                  integerField(FieldType::U8, creature.angle)}};
+}
+
+void DemoWorld::tick(std::vector<Message>& told) {
+  const double step = kMonsterSpeed * kTickMs / 1000;
+  std::uniform_real_distribution<double> spread(0, kChoiceSpreadMs);
+  std::uniform_int_distribution<int> direction(0, 239);
+  std::bernoulli_distribution stands(0.35);
+  for (Wanderer& creature : monsters_) {
+    if (creature.angle != kStanding) {
+      creature.x += static_cast<float>(std::cos(creature.angle * kAngleStep) * step);
+      creature.y += static_cast<float>(std::sin(creature.angle * kAngleStep) * step);
+    }
+    if (lastTickMs_ < creature.nextDecisionMs) continue;
+    creature.nextDecisionMs = lastTickMs_ + kFirstChoiceMs + spread(random_);
+    const double awayX = creature.x - creature.homeX, awayY = creature.y - creature.homeY;
+    if (std::hypot(awayX, awayY) > kWanderRadius) {
+      const double home = std::atan2(-awayY, -awayX) / kAngleStep;
+      creature.angle = static_cast<std::uint8_t>((static_cast<int>(std::lround(home)) + 240) % 240);
+    } else {
+      creature.angle = stands(random_) ? kStanding : static_cast<std::uint8_t>(direction(random_));
+    }
+    told.push_back(heading(creature));
+  }
 }
 
 }  // namespace lks::devserver

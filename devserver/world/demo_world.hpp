@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,20 +20,46 @@ struct DemoClips {
   static DemoClips read(const std::filesystem::path& folder);
 };
 
+// A creature of the demo world that wanders around its home: it walks in a direction or stands, and
+// changes its mind every few seconds.
+struct Wanderer {
+  std::int32_t id = 0;
+  float homeX = 0, homeY = 0;
+  float x = 0, y = 0;
+  std::uint8_t angle = 255;  // in steps of 1.5 degrees, 255 standing
+  double nextDecisionMs = 0;
+};
+
 // The demo world a player enters after logging in: a walled yard lit by a light rectangle, a cooking
-// pot in it, and a few creatures around the player.
+// pot in it, and a few creatures that wander around the player. Its time moves in ticks of 50 ms (20 a
+// second) on the clock its owner gives; its random choices come from a seeded source.
 class DemoWorld {
  public:
-  explicit DemoWorld(DemoClips clips) : clips_(std::move(clips)) {}
+  static constexpr double kTickMs = 50;
+  static constexpr std::uint16_t kMonsterSpeed = 60;  // world units a second
+  static constexpr float kWanderRadius = 120;        // beyond it a creature heads home at its next choice
+
+  DemoWorld(DemoClips clips, std::uint32_t seed);
 
   // The world-entry sequence: the loading screen's world step, the world and its walls, its options
-  // with the ambient light, its sectors, the player's own mobile, then the others.
+  // with the ambient light, its sectors, the player's own mobile, then the others (and where the
+  // walking ones are heading).
   std::vector<Message> entry(const Player& player) const;
   // Sends the sequence to a logged-in client.
   void enter(ClientContext& client) const;
 
+  // Runs the ticks due up to `nowMs` (milliseconds on the owner's clock, from 0) and returns what the
+  // players must be told: a (128, 7) for each creature that changed its mind.
+  std::vector<Message> advanceTo(double nowMs);
+
  private:
+  Message heading(const Wanderer& creature) const;
+  void tick(std::vector<Message>& told);
+
   DemoClips clips_;
+  std::vector<Wanderer> monsters_;
+  std::mt19937 random_;
+  double lastTickMs_ = 0;
 };
 
 }  // namespace lks::devserver

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <algorithm>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,7 +30,7 @@ const Player kPlayer{1000003, "Zoe", 0, false, {}};
 
 std::vector<Bytes> entryBytes() {
   std::vector<Bytes> out;
-  for (const Message& message : DemoWorld(kClips).entry(kPlayer)) out.push_back(encodeMessage(message));
+  for (const Message& message : DemoWorld(kClips, 7).entry(kPlayer)) out.push_back(encodeMessage(message));
   return out;
 }
 
@@ -92,6 +95,95 @@ TEST(DemoWorld, EveryMessageReadsToItsLastByteWithItsLayout) {
                         u8(0) + u8(1) + u8(0) + u16(16) + u8(20) + u16(0) + u8(0) + u8(0) + u8(0) + u8(0) + u16(60);
   EXPECT_EQ(Bytes(messages[5].begin() + 4, messages[5].begin() + 4 + static_cast<std::ptrdiff_t>(monster.size())), monster);
   EXPECT_EQ(messages[5].size(), 4 + count * monster.size()) << "every creature's record has the same length";
+}
+
+// A creature's change of mind as the players read it: (128, 7) i32 mobile, float x, float y, u8 angle.
+struct Heading {
+  double atMs;
+  std::int32_t id;
+  double x, y;
+  int angle;
+};
+
+std::vector<Heading> wander(std::uint32_t seed, double untilMs) {
+  DemoWorld world(kClips, seed);
+  std::vector<Heading> out;
+  for (double now = 0; now <= untilMs; now += DemoWorld::kTickMs) {
+    for (const Message& message : world.advanceTo(now)) {
+      std::size_t unread = 1;
+      const auto read = decodeMessage(encodeMessage(message), parseLayout("i32 float float u8"), unread);
+      EXPECT_EQ(unread, 0u);
+      EXPECT_EQ(message.high * 256 + message.low, 128 * 256 + 7);
+      out.push_back({now, static_cast<std::int32_t>(read.fields[0].integer), read.fields[1].real, read.fields[2].real,
+                     static_cast<int>(read.fields[3].integer)});
+    }
+  }
+  return out;
+}
+
+TEST(DemoWorld, CreaturesStandForTheFirstSecondThenWanderAsTheirHeadingsSay) {
+  EXPECT_TRUE(wander(3, 950).empty()) << "nothing before the first second";
+  const auto headings = wander(3, 60000);
+  ASSERT_GE(headings.size(), 30u) << "each of the three creatures changes its mind every 1 to 3 seconds";
+
+  // Between two headings of one creature it walked at 60 units a second in the first one's direction
+  // (angle × 1.5 degrees, 0 towards +x and 60 towards +y), or stood for 255.
+  std::map<std::int32_t, Heading> previous;
+  int walks = 0, stands = 0;
+  for (const Heading& h : headings) {
+    EXPECT_TRUE(h.angle == 255 || h.angle < 240) << h.angle;
+    EXPECT_TRUE(h.id >= 2001 && h.id <= 2003) << h.id;
+    if (const auto it = previous.find(h.id); it != previous.end()) {
+      const Heading& p = it->second;
+      const double walked = p.angle == 255 ? 0 : 60 * (h.atMs - p.atMs) / 1000;
+      const double radians = p.angle * 3.14159265358979 / 120;
+      EXPECT_NEAR(h.x, p.x + walked * std::cos(radians), 0.05) << h.id << " at " << h.atMs;
+      EXPECT_NEAR(h.y, p.y + walked * std::sin(radians), 0.05) << h.id << " at " << h.atMs;
+      const double gap = h.atMs - p.atMs;
+      EXPECT_TRUE(gap >= 1000 && gap <= 3050) << gap;
+    }
+    previous[h.id] = h;
+    (h.angle == 255 ? stands : walks)++;
+  }
+  EXPECT_GT(walks, 0);
+  EXPECT_GT(stands, 0);
+}
+
+TEST(DemoWorld, CreaturesStayNearTheirHomesAndTheSeedDecidesTheirWalks) {
+  const std::map<std::int32_t, std::pair<double, double>> homes{{2001, {-150, -120}}, {2002, {160, 120}}, {2003, {-120, 180}}};
+  const auto headings = wander(11, 120000);
+  for (const Heading& h : headings) {
+    // Past 120 units a creature turns home at its next choice, at most 3 s of walking later.
+    const auto& [x, y] = homes.at(h.id);
+    EXPECT_LE(std::hypot(h.x - x, h.y - y), 120 + 60 * 3 + 1) << h.id << " at " << h.atMs;
+  }
+  const auto same = [](const std::vector<Heading>& a, const std::vector<Heading>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Heading& p, const Heading& q) {
+      return p.atMs == q.atMs && p.id == q.id && p.angle == q.angle && p.x == q.x && p.y == q.y;
+    });
+  };
+  const auto once = wander(11, 20000);
+  EXPECT_TRUE(same(once, wander(11, 20000))) << "the same seed, the same walks";
+  EXPECT_FALSE(same(once, wander(12, 20000))) << "another seed, other walks";
+}
+
+TEST(DemoWorld, ANewcomerSeesWhereTheWalkingCreaturesAreAndWhereTheyHead) {
+  DemoWorld world(kClips, 5);
+  std::map<std::int32_t, Message> last;
+  for (double now = 0; now <= 10000; now += DemoWorld::kTickMs) {
+    for (const Message& message : world.advanceTo(now)) last[static_cast<std::int32_t>(message.fields[0].integer)] = message;
+  }
+  const auto entry = world.entry(kPlayer);
+  std::size_t walking = 0;
+  for (const auto& [id, heading] : last) {
+    if (heading.fields[3].integer == 255) continue;
+    ++walking;
+    // Sent again with the creature's position now, further along its way.
+    const auto it = std::find_if(entry.begin() + 6, entry.end(), [&](const Message& m) { return m.fields[0].integer == id; });
+    ASSERT_NE(it, entry.end()) << id;
+    EXPECT_EQ(it->fields[3].integer, heading.fields[3].integer);
+  }
+  EXPECT_EQ(entry.size(), 6 + walking);
 }
 
 }  // namespace

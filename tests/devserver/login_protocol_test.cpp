@@ -159,6 +159,17 @@ TEST_F(LoginProtocolTest, ChatLinesReachEveryoneWithTheAuthorsCommunity) {
   EXPECT_EQ(call(zoe, "(5, 38) u8 100, str \"*fr\", bool false"), "send (5, 21) bool false, str \"*fr\"");
 }
 
+TEST_F(LoginProtocolTest, AWorldCommandAnswersItsPlayerAloneAndIsNoChat) {
+  RecordingClient& zoe = connect();
+  createAccount(zoe, "Zoe", kHash);
+  RecordingClient& guest = connect();
+  call(guest, loginMessage("Souris", ""));
+  const std::string heard = guest.events.back();
+
+  EXPECT_EQ(call(zoe, "(6, 6) str \"/tp 10 20\""), "send (128, 104) i32 1, float 10, float 20");
+  EXPECT_EQ(guest.events.back(), heard);
+}
+
 TEST_F(LoginProtocolTest, AccountsLastAcrossRestartsAndRightsComeFromTheFile) {
   createAccount(connect(), "Zoe", kHash);
   createAccount(connect(), "Modo", kOtherHash);
