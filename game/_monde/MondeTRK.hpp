@@ -104,6 +104,8 @@ class MondeTRK : public scene::Container {
   // The black cover on top; with `anim`, it fades out after a short wait and goes.
   void afficherTransition(bool anim = true);
   void afficherLigneDebug(std::int32_t identifiant, double dx, double dy, double fx, double fy, std::uint32_t couleur);
+  // A filled circle with a 4-pixel outline, flat on the ground around (x, y).
+  void afficherCercleDebug(std::int32_t identifiant, double x, double y, double rayon, std::uint32_t couleur);
   void supprimerFormeDebug(std::int32_t identifiant);
 
   // Natively, where no application draws the frame: the renderer of the light buffers.

@@ -1,4 +1,5 @@
 // The world's message entry points: a map, its options, sector data and mobile records.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -6,6 +7,7 @@
 #include "game/_monde/MondeTRK.hpp"
 #include "game/interfaces/InterfaceChargementTRK.hpp"
 #include "game/interfaces/ModuleChargementMondeTRK.hpp"
+#include "platform/scene/pixmap.hpp"
 #include "platform/scene/renderer.hpp"
 #include "platform/scene/texture.hpp"
 #include "shared/outils/affichage/animation/Mouvement.hpp"
@@ -164,6 +166,40 @@ void MondeTRK::afficherLigneDebug(std::int32_t identifiant, double dx, double dy
   ligne->euler.y = static_cast<float>(-std::atan2(fy - dy, fx - dx));
   ligne->position3d.set(static_cast<float>(dx), 0, static_cast<float>(dy));
   auto& entree = formesDebug_.emplace(identifiant, Detachable<scene::Sprite3d>(std::move(ligne))).first->second;
+  entree.attacher(coucheDessin());
+}
+
+void MondeTRK::afficherCercleDebug(std::int32_t identifiant, double x, double y, double rayon, std::uint32_t couleur) {
+  supprimerFormeDebug(identifiant);
+  if (!(rayon > 0)) return;
+  // Drawn at most this wide and stretched beyond: a radius from the wire must not size a picture.
+  constexpr int kCoteMax = 512;
+  constexpr double kTrait = 4;
+  const int cote = std::min(kCoteMax, static_cast<int>(std::ceil(2 * rayon)));
+  const double echelle = cote / (2 * rayon);
+  const double r = cote / 2.0, interieur = std::max(0.0, r - kTrait * echelle);
+  scene::Pixmap image(cote, cote);
+  const auto canal = [&](int decalage) { return static_cast<double>((couleur >> decalage) & 0xFF); };
+  for (int py = 0; py < cote; ++py) {
+    for (int px = 0; px < cote; ++px) {
+      const double d = std::hypot(px + 0.5 - r, py + 0.5 - r);
+      if (d > r) continue;
+      // The outline opaque, the inside half transparent (premultiplied).
+      const double a = d >= interieur ? 1 : 0.5;
+      std::uint8_t* pixel = image.at(px, py);
+      pixel[0] = static_cast<std::uint8_t>(canal(16) * a);
+      pixel[1] = static_cast<std::uint8_t>(canal(8) * a);
+      pixel[2] = static_cast<std::uint8_t>(canal(0) * a);
+      pixel[3] = static_cast<std::uint8_t>(255 * a);
+    }
+  }
+  auto cercle = std::make_unique<scene::Sprite3d>(scene::Texture::fromPixmap(std::move(image)));
+  cercle->anchor.set(0.5F, 0.5F);
+  cercle->setWidth(static_cast<float>(2 * rayon));
+  cercle->setHeight(static_cast<float>(2 * rayon));
+  cercle->euler.x = static_cast<float>(std::numbers::pi / 2);
+  cercle->position3d.set(static_cast<float>(x), 0, static_cast<float>(y));
+  auto& entree = formesDebug_.emplace(identifiant, Detachable<scene::Sprite3d>(std::move(cercle))).first->second;
   entree.attacher(coucheDessin());
 }
 

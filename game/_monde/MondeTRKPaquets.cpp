@@ -98,6 +98,17 @@ void MondeTRK::initialisationPaquets(ProtoMZelk& protocole) {
       monde.afficherLigneDebug(identifiant, dx, dy, fx, fy, static_cast<std::uint32_t>(msg.l32s()));
     }
   });
+  protocole.ajouterPaquet(ProtoTRK::C_AFFICHER_CERCLE_DEBUG, [](MsgZelk& msg) {
+    MondeTRK& monde = mondeRequis();
+    const std::int32_t nombre = msg.l32s();
+    for (std::int32_t i = 0; i < nombre; ++i) {
+      const std::int32_t identifiant = msg.l32s();
+      const std::int16_t x = msg.l16s();
+      const std::int16_t y = msg.l16s();
+      const std::int16_t rayon = msg.l16s();
+      monde.afficherCercleDebug(identifiant, x, y, rayon, static_cast<std::uint32_t>(msg.l32s()));
+    }
+  });
   protocole.ajouterPaquet(ProtoTRK::C_SUPPRIMER_FORME_DEBUG, [](MsgZelk& msg) {
     MondeTRK& monde = mondeRequis();
     const std::int32_t nombre = msg.l32s();

@@ -246,6 +246,34 @@ TEST_F(CameraMondeTest, TheFiltersComeFromTheStartUpProgramsWhenThereAreSome) {
   EXPECT_EQ(monde->coucheEau().filters, std::vector<std::shared_ptr<scene::Filter>>{monde->shaderEau});
 }
 
+TEST_F(CameraMondeTest, DebuggingShapesLieOnTheGroundWhereTheServerPutThem) {
+  monde->majPositionCamera();
+  monde->afficherLigneDebug(1, 20, 30, 120, 80, 0xFF0000);
+  monde->afficherCercleDebug(2, -60, 40, 25, 0x00FF00);
+  monde->updateTransform(scene::Space(), 1);
+  const auto ecran = [&](double x, double y) { return *monde->recupPosEcranDepuisMonde(x, y); };
+  const auto& ligne = static_cast<const scene::Sprite&>(monde->coucheDessin().childAt(0));
+  const double longueur = std::hypot(100.0, 50.0) + 1;
+  const double finX = 20 + 100 / (longueur - 1) * longueur, finY = 30 + 50 / (longueur - 1) * longueur;
+  // The texture's local ends: its left edge's middle and its right edge's middle.
+  const float largeurTexture = ligne.texture()->width();
+  for (const auto& [local, x, y] : {std::tuple{scene::Point{0, 0}, 20.0, 30.0},
+                                    std::tuple{scene::Point{largeurTexture, 0}, finX, finY}}) {
+    const scene::Point global = ligne.toGlobal(local);
+    EXPECT_NEAR(global.x, ecran(x, y).x, 0.5) << x;
+    EXPECT_NEAR(global.y, ecran(x, y).y, 0.5) << y;
+  }
+  const auto& cercle = static_cast<const scene::Sprite&>(monde->coucheDessin().childAt(1));
+  const float cote = cercle.texture()->width();
+  for (const auto& [local, x, y] : {std::tuple{scene::Point{0, 0}, -60.0, 40.0},
+                                    std::tuple{scene::Point{cote / 2, 0}, -35.0, 40.0},
+                                    std::tuple{scene::Point{0, cote / 2}, -60.0, 65.0}}) {
+    const scene::Point global = cercle.toGlobal(local);
+    EXPECT_NEAR(global.x, ecran(x, y).x, 0.5) << x << " " << y;
+    EXPECT_NEAR(global.y, ecran(x, y).y, 0.5) << x << " " << y;
+  }
+}
+
 TEST_F(CameraMondeTest, TheBlackCoverFadesAfterItsWaitAndGoes) {
   monde->afficherTransition(false);
   ASSERT_NE(monde->couvertureNoire(), nullptr);

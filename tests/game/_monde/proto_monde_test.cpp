@@ -135,6 +135,17 @@ TEST_F(ProtoMondeTest, EachMessageMakesItsCallWithConvertedValues) {
        }},
       {"a debugging line", {}, "80 58 00000001 0000002A 0000 0000 000A 0000 00FF0000",
        [](MobileTRK&, MondeTRK& monde) { EXPECT_EQ(monde.coucheDessin().childCount(), 1u); }},
+      {"a debugging circle", {}, "80 59 00000001 0000002B 000A 0014 0005 0000FF00",
+       [](MobileTRK&, MondeTRK& monde) { EXPECT_EQ(monde.coucheDessin().childCount(), 1u); }},
+      {"a circle of no radius draws nothing", {}, "80 59 00000001 0000002B 000A 0014 FFFB 0000FF00",
+       [](MobileTRK&, MondeTRK& monde) { EXPECT_EQ(monde.coucheDessin().childCount(), 0u); }},
+      {"the widest circle's picture stays small", {}, "80 59 00000001 0000002B 000A 0014 7FFF 0000FF00",
+       [](MobileTRK&, MondeTRK& monde) {
+         ASSERT_EQ(monde.coucheDessin().childCount(), 1u);
+         const auto& cercle = static_cast<const scene::Sprite&>(monde.coucheDessin().childAt(0));
+         EXPECT_LE(cercle.texture()->width(), 512);
+         EXPECT_NEAR(cercle.width(), 2 * 32767, 1);
+       }},
       {"a debugging line removed",
        [](MobileTRK&, MondeTRK& monde) { monde.afficherLigneDebug(42, 0, 0, 10, 0, 0xFF0000); },
        "80 5A 00000001 0000002A", [](MobileTRK&, MondeTRK& monde) { EXPECT_EQ(monde.coucheDessin().childCount(), 0u); }},
