@@ -6,7 +6,8 @@
 #include <numbers>
 
 #include "content/tools/clips/clip_writer.hpp"
-#include "devserver/world/mobile_record.hpp"
+#include "devserver/world/demo_map.hpp"
+#include "devserver/world/element_records.hpp"
 #include "devserver/world/world_codes.hpp"
 
 namespace lks::devserver {
@@ -61,7 +62,8 @@ Message options() {
 
 }  // namespace
 
-DemoWorld::DemoWorld(DemoClips clips, std::uint32_t seed) : clips_(std::move(clips)), random_(seed) {
+DemoWorld::DemoWorld(DemoClips clips, std::uint32_t seed)
+    : clips_(std::move(clips)), sectors_(demoMapSectors(clips_, seed)), random_(seed) {
   constexpr std::array<std::array<float, 2>, 3> kHomes{{{-150, -120}, {160, 120}, {-120, 180}}};
   std::uniform_real_distribution<double> spread(0, kChoiceSpreadMs);
   std::int32_t id = 2001;
@@ -71,18 +73,19 @@ DemoWorld::DemoWorld(DemoClips clips, std::uint32_t seed) : clips_(std::move(cli
 }
 
 DemoClips DemoClips::read(const std::filesystem::path& folder) {
-  return {fileBytes(folder / "perso.clip"), fileBytes(folder / "monstres" / "gluant.clip"), fileBytes(folder / "marmite.clip")};
+  const auto picture = [&](const std::string& name) {
+    const auto record = content::writeClipRecordFromText("image \"@monde/" + name + "\"", folder, name);
+    return std::string(record.begin(), record.end());
+  };
+  return {fileBytes(folder / "perso.clip"), fileBytes(folder / "monstres" / "gluant.clip"), fileBytes(folder / "marmite.clip"),
+          fileBytes(folder / "monde" / "arbre.clip"), picture("herbe.png"), picture("eau.png"), picture("canopee.png"),
+          picture("lueur.png")};
 }
 
 std::vector<Message> DemoWorld::entry(const Player& player) const {
   std::vector<Message> messages{Message{kGame, kLoadingStep, {}}, world(), options()};
 
-  // The yard's sector: no flat decorations, the cooking pot.
-  MobileRecord pot{.id = 100, .isStatic = true, .collides = false, .fadesIn = false, .fadesOut = false,
-                   .name = "", .shadowWidth = 50, .x = 150, .y = -150, .creature = clips_.pot};
-  Message sector{kGame, kSector, {u16(0), u16(1)}};
-  pot.appendTo(sector.fields);
-  messages.push_back(std::move(sector));
+  messages.insert(messages.end(), sectors_.begin(), sectors_.end());
 
   MobileRecord own{.type = 1, .id = player.id, .name = player.name, .nameHeight = 110, .shadowWidth = 40,
                    .x = kSpawnX, .y = kSpawnY, .creature = clips_.player};

@@ -7,18 +7,9 @@
 #include <vector>
 
 #include "devserver/protocol/dispatcher.hpp"
+#include "devserver/world/demo_clips.hpp"
 
 namespace lks::devserver {
-
-// The clip records the demo world's mobiles show.
-struct DemoClips {
-  std::string player;   // the player's creature
-  std::string monster;  // the wandering creatures
-  std::string pot;      // the cooking pot in the yard
-
-  // Written by the content's clip writer from the demo's clip descriptions in `folder`.
-  static DemoClips read(const std::filesystem::path& folder);
-};
 
 // A creature of the demo world that wanders around its home: it walks in a direction or stands, and
 // changes its mind every few seconds.
@@ -30,8 +21,8 @@ struct Wanderer {
   double nextDecisionMs = 0;
 };
 
-// The demo world a player enters after logging in: a walled yard lit by a light rectangle, a cooking
-// pot in it, and a few creatures that wander around the player. Its time moves in ticks of 50 ms (20 a
+// The demo world a player enters after logging in: the demo map (demo_map.hpp) with a walled yard lit by
+// a light rectangle around the origin, and a few creatures that wander around the player. Its time moves in ticks of 50 ms (20 a
 // second) on the clock its owner gives; its random choices come from a seeded source.
 class DemoWorld {
  public:
@@ -57,6 +48,7 @@ class DemoWorld {
   void tick(std::vector<Message>& told);
 
   DemoClips clips_;
+  std::vector<Message> sectors_;
   std::vector<Wanderer> monsters_;
   std::mt19937 random_;
   double lastTickMs_ = 0;

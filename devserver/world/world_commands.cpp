@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "devserver/world/mobile_record.hpp"
+#include "devserver/world/element_records.hpp"
 #include "devserver/world/world_codes.hpp"
 
 namespace lks::devserver {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <algorithm>
 #include <map>
+#include <tuple>
+#include <utility>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,11 +23,10 @@ namespace {
 
 using namespace test::wire;
 
-Bytes i16(std::int16_t v) { return u16(static_cast<std::uint16_t>(v)); }
 Bytes f32(float v) { return i32(std::bit_cast<std::int32_t>(v)); }
 Bytes raw(const std::string& bytes) { return Bytes(bytes.begin(), bytes.end()); }
 
-const DemoClips kClips{"<joueur>", "<gluant>", "<marmite>"};
+const DemoClips kClips{"<joueur>", "<gluant>", "<marmite>", "<arbre>", "<herbe>", "<eau>", "<canopee>", "<lueur>"};
 const Player kPlayer{1000003, "Zoe", 0, false, {}};
 
 std::vector<Bytes> entryBytes() {
@@ -42,12 +43,27 @@ Bytes middle(const std::string& creature) {
   return u8(0) + u8(1) + raw(creature) + u8(0) + u8(0) + u8(0) + u8(0) + u8(0);
 }
 
+// Where the message of code (128, low) stands in the entry, or the entry's size.
+std::size_t indexOf(const std::vector<Bytes>& messages, std::uint8_t low) {
+  for (std::size_t i = 0; i < messages.size(); ++i) {
+    if (messages[i][0] == 128 && messages[i][1] == low) return i;
+  }
+  return messages.size();
+}
+
 TEST(DemoWorld, EntryComesInTheWorldEntryOrder) {
   const auto messages = entryBytes();
-  const std::vector<Bytes> codes{code(128, 111), code(128, 4), code(128, 37), code(128, 112), code(128, 1), code(128, 2)};
-  ASSERT_EQ(messages.size(), codes.size());
-  for (std::size_t i = 0; i < codes.size(); ++i) EXPECT_EQ(Bytes(messages[i].begin(), messages[i].begin() + 2), codes[i]) << i;
+  ASSERT_GE(messages.size(), 6u);
   EXPECT_EQ(messages[0], code(128, 111)) << "the loading step has no fields";
+  EXPECT_EQ(Bytes(messages[1].begin(), messages[1].begin() + 2), code(128, 4));
+  EXPECT_EQ(Bytes(messages[2].begin(), messages[2].begin() + 2), code(128, 37));
+  // Then the sectors, the own mobile and the others, which end the entry while every creature stands.
+  std::size_t i = 3;
+  while (i < messages.size() && messages[i][1] == 112) ++i;
+  EXPECT_GE(i - 3, 100u) << "many sectors";
+  ASSERT_EQ(messages.size(), i + 2);
+  EXPECT_EQ(Bytes(messages[i].begin(), messages[i].begin() + 2), code(128, 1));
+  EXPECT_EQ(Bytes(messages[i + 1].begin(), messages[i + 1].begin() + 2), code(128, 2));
 }
 
 TEST(DemoWorld, PlayersOwnMobileIsAPlayerRecordWithItsCreatureAndSpeed) {
@@ -57,7 +73,9 @@ TEST(DemoWorld, PlayersOwnMobileIsAPlayerRecordWithItsCreatureAndSpeed) {
                          u8(0) + plainElement() + middle("<joueur>") +                          // shown
                          u8(0) + u8(0) + u8(0) + u16(0) + u8(0) + u16(0) + u8(0) + u8(0) + u8(0) + u8(0) +
                          u16(180);  // movement speed
-  EXPECT_EQ(entryBytes()[4], expected);
+  const auto messages = entryBytes();
+  ASSERT_LT(indexOf(messages, 1), messages.size());
+  EXPECT_EQ(messages[indexOf(messages, 1)], expected);
 }
 
 // Each message read with the layout of its code, to its last byte.
@@ -80,21 +98,16 @@ TEST(DemoWorld, EveryMessageReadsToItsLastByteWithItsLayout) {
   EXPECT_EQ(unread, 0u);
   EXPECT_EQ(read.fields.back().integer, 0) << "no extra music";
 
-  // The sector: no flat decorations, one static mobile of the base kind, with no speed after it.
-  const Bytes pot = code(128, 112) + u16(0) + u16(1) + u8(0) + i32(100) + u8(1) + u8(0) + u8(0) + u8(0) + u8(1) +
-                    str("") + u16(0) + u16(0) + u16(50) + u8(0) + f32(150) + f32(-150) + u8(0) + plainElement() +
-                    middle("<marmite>") + u8(0) + u8(0) + u8(0) + u16(0) + u8(0) + u16(0) + u8(0) + u8(0) + u8(0) + u8(0);
-  EXPECT_EQ(messages[3], pot);
-
   // The others: a count, then for each the own-mobile flag (off), an enemy's record and its speed.
-  ASSERT_GE(messages[5].size(), 4u);
-  const std::size_t count = static_cast<std::size_t>(messages[5][2] << 8 | messages[5][3]);
+  const Bytes& list = messages.at(indexOf(messages, 2));
+  ASSERT_GE(list.size(), 4u);
+  const std::size_t count = static_cast<std::size_t>(list[2] << 8 | list[3]);
   EXPECT_GE(count, 1u);
   const Bytes monster = u8(0) + u8(0) + i32(2001) + u8(0) + u8(1) + u8(1) + u8(1) + u8(1) + str("Gluant") + u16(0) +
                         u16(50) + u16(36) + u8(0) + f32(-150) + f32(-120) + u8(0) + plainElement() + middle("<gluant>") +
                         u8(0) + u8(1) + u8(0) + u16(16) + u8(20) + u16(0) + u8(0) + u8(0) + u8(0) + u8(0) + u16(60);
-  EXPECT_EQ(Bytes(messages[5].begin() + 4, messages[5].begin() + 4 + static_cast<std::ptrdiff_t>(monster.size())), monster);
-  EXPECT_EQ(messages[5].size(), 4 + count * monster.size()) << "every creature's record has the same length";
+  EXPECT_EQ(Bytes(list.begin() + 4, list.begin() + 4 + static_cast<std::ptrdiff_t>(monster.size())), monster);
+  EXPECT_EQ(list.size(), 4 + count * monster.size()) << "every creature's record has the same length";
 }
 
 // A creature's change of mind as the players read it: (128, 7) i32 mobile, float x, float y, u8 angle.
@@ -174,16 +187,175 @@ TEST(DemoWorld, ANewcomerSeesWhereTheWalkingCreaturesAreAndWhereTheyHead) {
     for (const Message& message : world.advanceTo(now)) last[static_cast<std::int32_t>(message.fields[0].integer)] = message;
   }
   const auto entry = world.entry(kPlayer);
+  const auto list = std::find_if(entry.begin(), entry.end(), [](const Message& m) { return m.low == 2; });
+  ASSERT_NE(list, entry.end());
   std::size_t walking = 0;
   for (const auto& [id, heading] : last) {
     if (heading.fields[3].integer == 255) continue;
     ++walking;
     // Sent again with the creature's position now, further along its way.
-    const auto it = std::find_if(entry.begin() + 6, entry.end(), [&](const Message& m) { return m.fields[0].integer == id; });
+    const auto it = std::find_if(list + 1, entry.end(), [&](const Message& m) { return m.fields[0].integer == id; });
     ASSERT_NE(it, entry.end()) << id;
     EXPECT_EQ(it->fields[3].integer, heading.fields[3].integer);
   }
-  EXPECT_EQ(entry.size(), 6 + walking);
+  EXPECT_EQ(static_cast<std::size_t>(entry.end() - list) - 1, walking);
+}
+
+// Reads the demo map's records from the bytes, following the records' layouts; it knows only the
+// fields the demo uses and fails the test on any other.
+class RecordReader {
+ public:
+  explicit RecordReader(const Bytes& bytes, std::size_t at = 2) : b_(bytes), at_(at) {}
+
+  struct Decoration {
+    std::int32_t id;
+    int sortIndex;
+    std::string picture;
+    float x, y;
+    int light, wind, layer;
+  };
+  struct Mobile {
+    std::int32_t id;
+    bool isStatic;
+    float x, y;
+    std::string creature;
+  };
+
+  std::uint32_t n8() { return b_.at(at_++); }
+  std::uint32_t n16() { return n8() << 8 | n8(); }
+  std::uint32_t n32() { return n16() << 16 | n16(); }
+  float f32() { return std::bit_cast<float>(n32()); }
+  bool done() const { return at_ == b_.size(); }
+
+  Decoration decoration() {
+    Decoration d{};
+    d.id = static_cast<std::int32_t>(n32());
+    d.sortIndex = static_cast<int>(n16());
+    d.picture = clip();
+    d.x = f32();
+    d.y = f32();
+    std::tie(d.light, d.wind) = common();
+    d.layer = static_cast<int>(n8());
+    return d;
+  }
+
+  Mobile mobile() {
+    Mobile m{};
+    EXPECT_EQ(n8(), 0u) << "a base mobile";
+    m.id = static_cast<std::int32_t>(n32());
+    m.isStatic = n8();
+    for (int i = 0; i < 4; ++i) n8();  // collisions, fade in, fade out, facing right
+    const std::uint32_t name = n16();
+    at_ += name;
+    for (int i = 0; i < 3; ++i) n16();  // title, name height, shadow width
+    n8();                               // layer
+    m.x = f32();
+    m.y = f32();
+    EXPECT_EQ(n8(), 0u) << "shown";
+    common();
+    EXPECT_EQ(n8(), 0u) << "no light";
+    if (n8()) m.creature = clip();
+    for (const char* none : {"look", "postures", "left weapon", "right weapon", "inner clips"}) EXPECT_EQ(n8(), 0u) << none;
+    for (int i = 0; i < 3; ++i) n8();  // ally, enemy, combat
+    n16();                             // inner radius
+    n8();                              // attack range
+    EXPECT_EQ(n16(), 0u) << "no sound library";
+    for (int i = 0; i < 2; ++i) n8();  // editor only, seen through
+    EXPECT_EQ(n8(), 0u) << "no ground sprites";
+    EXPECT_EQ(n8(), 0u) << "no interactions";
+    return m;
+  }
+
+ private:
+  // Light, wind; then not mirrored, not turned, no tint, no sound.
+  std::pair<int, int> common() {
+    const int light = static_cast<int>(n8()), wind = static_cast<int>(n8());
+    for (const char* none : {"mirrored", "rotation", "tint", "sound"}) EXPECT_EQ(n8(), 0u) << none;
+    return {light, wind};
+  }
+  // One of the test's stand-in clip records, which all start with "<" and end with ">".
+  std::string clip() {
+    EXPECT_EQ(b_.at(at_), '<');
+    const std::size_t end = std::find(b_.begin() + static_cast<std::ptrdiff_t>(at_), b_.end(), '>') - b_.begin();
+    std::string out(b_.begin() + static_cast<std::ptrdiff_t>(at_), b_.begin() + static_cast<std::ptrdiff_t>(end) + 1);
+    at_ = end + 1;
+    return out;
+  }
+
+  const Bytes& b_;
+  std::size_t at_;
+};
+
+int sectorCoordinate(double c) { return static_cast<int>(std::trunc(c / 200)); }
+
+TEST(DemoWorld, TheMapSpreadsGroundWaterTreesAndLightOverManySectors) {
+  const auto messages = entryBytes();
+  std::vector<RecordReader::Decoration> decorations;
+  std::vector<RecordReader::Mobile> mobiles;
+  int sectors = 0;
+  for (const Bytes& message : messages) {
+    if (message[1] != 112) continue;
+    ++sectors;
+    RecordReader reader(message);
+    std::vector<std::pair<double, double>> places;
+    for (std::uint32_t n = reader.n16(), i = 0; i < n; ++i) {
+      decorations.push_back(reader.decoration());
+      places.emplace_back(decorations.back().x, decorations.back().y);
+    }
+    for (std::uint32_t n = reader.n16(), i = 0; i < n; ++i) {
+      mobiles.push_back(reader.mobile());
+      places.emplace_back(mobiles.back().x, mobiles.back().y);
+    }
+    EXPECT_TRUE(reader.done()) << "a sector's records end its message";
+    ASSERT_FALSE(places.empty());
+    for (const auto& [x, y] : places) {
+      EXPECT_EQ(sectorCoordinate(x), sectorCoordinate(places.front().first)) << "one sector a message";
+      EXPECT_EQ(sectorCoordinate(y), sectorCoordinate(places.front().second)) << "one sector a message";
+    }
+  }
+  EXPECT_GE(sectors, 100);
+
+  // Grass tiles of 400 units cover at least 3000 × 3000 units; water tiles lie on the water layer.
+  float left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+  int water = 0, canopies = 0, lights = 0;
+  for (const auto& d : decorations) {
+    if (d.picture == "<herbe>") {
+      EXPECT_EQ(d.layer, 0);
+      left = std::min(left, d.x - 200), right = std::max(right, d.x + 200);
+      top = std::min(top, d.y - 200), bottom = std::max(bottom, d.y + 200);
+    }
+    if (d.picture == "<eau>") {
+      ++water;
+      EXPECT_EQ(d.layer, 1);
+      EXPECT_GT(d.sortIndex, 0) << "drawn over the grass";
+    }
+    if (d.picture == "<canopee>") {
+      ++canopies;
+      EXPECT_EQ(d.wind, 2) << "a canopy sways";
+    }
+    if (d.light == 1) {
+      ++lights;
+      EXPECT_EQ(d.picture, "<lueur>");
+    }
+  }
+  EXPECT_GE(right - left, 3000);
+  EXPECT_GE(bottom - top, 3000);
+  EXPECT_GE(water, 1);
+  EXPECT_EQ(lights, 1) << "a light decoration";
+
+  // Still trees, each under its canopy, none in the yard; and the cooking pot.
+  int trees = 0, pots = 0;
+  for (const auto& m : mobiles) {
+    EXPECT_TRUE(m.isStatic);
+    if (m.creature == "<arbre>") {
+      ++trees;
+      EXPECT_FALSE(std::abs(m.x) < 300 && std::abs(m.y) < 300) << "a tree in the yard at " << m.x << ", " << m.y;
+    }
+    pots += m.creature == "<marmite>";
+  }
+  EXPECT_GE(trees, 30);
+  EXPECT_EQ(canopies, trees);
+  EXPECT_EQ(pots, 1);
 }
 
 }  // namespace

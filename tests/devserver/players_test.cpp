@@ -81,12 +81,13 @@ TEST(DevserverPlayers, ALoginBringsTheWorldEntrySequence) {
   Player guest(server.gamePort(), 1);
   guest.send(login("Souris", ""));
   EXPECT_EQ(guest.receiveAny(), loginResult(1000001, "Souris", true));
-  // The loading screen's world step, the world, its options, a sector, the own mobile, the others.
-  for (const Bytes& expected : {code(128, 111), code(128, 4), code(128, 37), code(128, 112), code(128, 1), code(128, 2)}) {
-    const auto frame = guest.receiveAny();
-    ASSERT_TRUE(frame) << "nothing after " << int(expected[1]);
-    EXPECT_EQ(Player::codeOf(*frame), expected);
+  // The loading screen's world step, the world, its options, its sectors, the own mobile, the others.
+  std::vector<Bytes> codes;
+  for (auto frame = guest.receiveAny(); frame && (codes.empty() || codes.back() != code(128, 2)); frame = guest.receiveAny()) {
+    const Bytes received = Player::codeOf(*frame);
+    if (codes.empty() || codes.back() != received || received != code(128, 112)) codes.push_back(received);
   }
+  EXPECT_EQ(codes, (std::vector{code(128, 111), code(128, 4), code(128, 37), code(128, 112), code(128, 1), code(128, 2)}));
 }
 
 TEST(DevserverPlayers, AccountsPersistAcrossRestartsAndPasswordsStayOutOfTheLog) {

@@ -13,5 +13,6 @@ void drawIntro(const std::filesystem::path& out);
 void drawWindowPictures(const std::filesystem::path& out);
 void drawLoginPictures(const std::filesystem::path& out);
 void drawClipPictures(const std::filesystem::path& out);
+void drawWorldPictures(const std::filesystem::path& out);
 
 }  // namespace lks::content

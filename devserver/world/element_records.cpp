@@ -1,4 +1,4 @@
-#include "devserver/world/mobile_record.hpp"
+#include "devserver/world/element_records.hpp"
 
 namespace lks::devserver {
 namespace {
@@ -8,19 +8,28 @@ Field u16(std::int64_t value) { return integerField(FieldType::U16, value); }
 
 }  // namespace
 
+void CommonElement::appendTo(std::vector<Field>& fields) const {
+  fields.insert(fields.end(), {u8(light), u8(wind), boolField(false), u8(0), boolField(false), boolField(false)});
+}
+
 void MobileRecord::appendTo(std::vector<Field>& fields) const {
   fields.insert(fields.end(), {u8(type), integerField(FieldType::I32, id), boolField(isStatic), boolField(collides),
                                boolField(fadesIn), boolField(fadesOut), boolField(facingRight), strField(name), u16(0),
                                u16(nameHeight), u16(shadowWidth), u8(layer), floatField(x), floatField(y),
                                boolField(false)});
-  // The common element record: ordinary light, still, not mirrored, not turned, no tint, no sound.
-  fields.insert(fields.end(), {u8(0), u8(0), boolField(false), u8(0), boolField(false), boolField(false)});
+  CommonElement{}.appendTo(fields);
   fields.push_back(boolField(false));  // no light
   fields.push_back(boolField(!creature.empty()));
   if (!creature.empty()) fields.push_back(hexField(creature));
   fields.insert(fields.end(), {boolField(false), u8(0), boolField(false), boolField(false), u8(0)});  // look .. inner clips
   fields.insert(fields.end(), {boolField(ally), boolField(enemy), boolField(false), u16(innerRadius), u8(attackRange),
                                u16(0), boolField(false), boolField(false), u8(0), u8(0)});
+}
+
+void DecorationRecord::appendTo(std::vector<Field>& fields) const {
+  fields.insert(fields.end(), {integerField(FieldType::I32, id), u16(sortIndex), hexField(picture), floatField(x), floatField(y)});
+  common.appendTo(fields);
+  fields.push_back(u8(layer));
 }
 
 }  // namespace lks::devserver

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace lks::devserver {
+
+// The clip records the demo world shows.
+struct DemoClips {
+  std::string player;   // the player's creature
+  std::string monster;  // the wandering creatures
+  std::string pot;      // the cooking pot in the yard
+  std::string tree;
+  // Pictures of the flat decorations.
+  std::string grass, water, canopy, glow;
+
+  // Written by the content's clip writer from the demo's clip descriptions in `folder`.
+  static DemoClips read(const std::filesystem::path& folder);
+};
+
+}  // namespace lks::devserver

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "devserver/protocol/message_text.hpp"
+#include "devserver/world/demo_clips.hpp"
+
+namespace lks::devserver {
+
+// The demo map: 3200 × 3200 units of grass around the origin, a pond to the north-east, trees under
+// their canopy scattered outside the yard and the pond (where the seed puts them), and in the yard a
+// cooking pot with a glow in the light buffer. One (128, 112) message per sector of 200 units, in
+// sector order, each holding the flat decorations and still mobiles that lie in it.
+std::vector<Message> demoMapSectors(const DemoClips& clips, std::uint32_t seed);
+
+}  // namespace lks::devserver

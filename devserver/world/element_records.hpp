@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "devserver/protocol/message_text.hpp"
+
+namespace lks::devserver {
+
+// The records of the world's elements as the world messages carry them, with what the demo world sets;
+// the rest is left at "none".
+
+// The common element record of mobiles and flat decorations: not mirrored, not turned, no tint, no sound.
+struct CommonElement {
+  std::uint8_t light = 0;  // 1: drawn into the light buffer
+  std::uint8_t wind = 0;   // 2: canopy
+
+  void appendTo(std::vector<Field>& fields) const;
+};
+
+// A mobile of the base kind: no title, light, look, postures, weapons, inner clips, sound, ground
+// sprites or interactions.
+struct MobileRecord {
+  std::uint8_t type = 0;  // 1: a player
+  std::int32_t id = 0;
+  bool isStatic = false;
+  bool collides = true;
+  bool fadesIn = true;
+  bool fadesOut = true;
+  bool facingRight = true;
+  std::string name{};
+  std::uint16_t nameHeight = 0;
+  std::uint16_t shadowWidth = 0;
+  std::uint8_t layer = 0;
+  float x = 0;
+  float y = 0;
+  std::string creature{};  // a clip record, or empty for none
+  bool ally = false;
+  bool enemy = false;
+  std::uint16_t innerRadius = 0;
+  std::uint8_t attackRange = 0;
+
+  // Appends the record's fields in their order on the wire.
+  void appendTo(std::vector<Field>& fields) const;
+};
+
+// A flat decoration lying on the ground (or on the water, layer 1).
+struct DecorationRecord {
+  std::int32_t id = 0;
+  std::uint16_t sortIndex = 0;  // higher is drawn later
+  std::string picture{};        // an image clip record
+  float x = 0;
+  float y = 0;
+  CommonElement common{};
+  std::uint8_t layer = 0;
+
+  void appendTo(std::vector<Field>& fields) const;
+};
+
+inline Field floatField(double value) { return Field{FieldType::Float, 0, value, {}, {}}; }
+inline Field hexField(std::string bytes) { return Field{FieldType::Hex, 0, 0, std::move(bytes), {}}; }
+
+}  // namespace lks::devserver
