@@ -296,6 +296,7 @@ void MondeTRK::viderTout() {
   indexAplat_.clear();
   indexSecteur_.clear();
   formesDebug_.clear();
+  marqueursDebug_.clear();
   rectanglesLumiereMonde.clear();
 }
 

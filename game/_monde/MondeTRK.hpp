@@ -104,6 +104,8 @@ class MondeTRK : public scene::Container {
   // The black cover on top; with `anim`, it fades out after a short wait and goes.
   void afficherTransition(bool anim = true);
   void afficherLigneDebug(std::int32_t identifiant, double dx, double dy, double fx, double fy, std::uint32_t couleur);
+  // The server's view of positions: a marker per position, replacing the previous ones.
+  void debugPosServeur(ChaineOctet& msg);
   // A filled circle with a 4-pixel outline, flat on the ground around (x, y).
   void afficherCercleDebug(std::int32_t identifiant, double x, double y, double rayon, std::uint32_t couleur);
   void supprimerFormeDebug(std::int32_t identifiant);
@@ -237,6 +239,7 @@ class MondeTRK : public scene::Container {
   std::map<std::string, std::function<void(double)>> indexBoucleSuppl_;
   std::unordered_map<const scene::Container*, std::shared_ptr<AnimMath>> animations_;
   std::unordered_map<std::int32_t, Detachable<scene::Sprite3d>> formesDebug_;
+  std::vector<Detachable<scene::Sprite3d>> marqueursDebug_;
   scene::Renderer* rendu_ = nullptr;
   double tempsCreation_;
   int largeur_;

@@ -4,10 +4,10 @@
 #include <numbers>
 
 #include "game/_lksTrek/LKSTrek.hpp"
+#include "game/_monde/DessinDebugTRK.hpp"
 #include "game/_monde/MondeTRK.hpp"
 #include "game/interfaces/InterfaceChargementTRK.hpp"
 #include "game/interfaces/ModuleChargementMondeTRK.hpp"
-#include "platform/scene/pixmap.hpp"
 #include "platform/scene/renderer.hpp"
 #include "platform/scene/texture.hpp"
 #include "shared/outils/affichage/animation/Mouvement.hpp"
@@ -178,22 +178,11 @@ void MondeTRK::afficherCercleDebug(std::int32_t identifiant, double x, double y,
   const int cote = std::min(kCoteMax, static_cast<int>(std::ceil(2 * rayon)));
   const double echelle = cote / (2 * rayon);
   const double r = cote / 2.0, interieur = std::max(0.0, r - kTrait * echelle);
-  scene::Pixmap image(cote, cote);
-  const auto canal = [&](int decalage) { return static_cast<double>((couleur >> decalage) & 0xFF); };
-  for (int py = 0; py < cote; ++py) {
-    for (int px = 0; px < cote; ++px) {
-      const double d = std::hypot(px + 0.5 - r, py + 0.5 - r);
-      if (d > r) continue;
-      // The outline opaque, the inside half transparent (premultiplied).
-      const double a = d >= interieur ? 1 : 0.5;
-      std::uint8_t* pixel = image.at(px, py);
-      pixel[0] = static_cast<std::uint8_t>(canal(16) * a);
-      pixel[1] = static_cast<std::uint8_t>(canal(8) * a);
-      pixel[2] = static_cast<std::uint8_t>(canal(0) * a);
-      pixel[3] = static_cast<std::uint8_t>(255 * a);
-    }
-  }
-  auto cercle = std::make_unique<scene::Sprite3d>(scene::Texture::fromPixmap(std::move(image)));
+  DessinDebugTRK dessin(cote);
+  // The inside half transparent, the outline opaque.
+  dessin.disque(r, r, r, couleur, 0.5);
+  dessin.anneau(r, r, r, r - interieur, couleur, 1);
+  auto cercle = std::make_unique<scene::Sprite3d>(scene::Texture::fromPixmap(std::move(dessin).image()));
   cercle->anchor.set(0.5F, 0.5F);
   cercle->setWidth(static_cast<float>(2 * rayon));
   cercle->setHeight(static_cast<float>(2 * rayon));
@@ -204,5 +193,42 @@ void MondeTRK::afficherCercleDebug(std::int32_t identifiant, double x, double y,
 }
 
 void MondeTRK::supprimerFormeDebug(std::int32_t identifiant) { formesDebug_.erase(identifiant); }
+
+void MondeTRK::debugPosServeur(ChaineOctet& msg) {
+  marqueursDebug_.clear();
+  const std::uint16_t nombre = msg.l16();
+  for (std::uint16_t i = 0; i < nombre; ++i) {
+    const double x = msg.lFloat();
+    const double y = msg.lFloat();
+    const double taille = msg.l8();
+    const double portee = msg.l8();
+    const bool direction = msg.lBool();
+    bool projection = false;
+    double angle = 0;
+    if (direction) {
+      projection = msg.lBool();
+      angle = msg.lFloat();
+    }
+    // Every field fits a byte: the picture is at most 512 pixels wide.
+    const double exterieur = taille + portee;
+    const int cote = static_cast<int>(std::ceil(2 * exterieur)) + 2;
+    const double c = cote / 2.0;
+    DessinDebugTRK dessin(cote);
+    dessin.anneau(c, c, exterieur, 1, 0xAA8822, 0.8);
+    dessin.disque(c, c, taille, 0x2288AA, 0.5);
+    if (direction) {
+      const auto sur = [&](double a, double r) { return DessinDebugTRK::Point{c + std::cos(a) * r, c + std::sin(a) * r}; };
+      const double ecart = std::numbers::pi / 40;
+      dessin.triangle(sur(angle - ecart, taille), sur(angle + ecart, taille), sur(angle, exterieur),
+                      projection ? 0xFF0000 : 0x00FFFF, 1);
+    }
+    auto marqueur = std::make_unique<scene::Sprite3d>(scene::Texture::fromPixmap(std::move(dessin).image()));
+    marqueur->anchor.set(0.5F, 0.5F);
+    marqueur->blendMode = scene::BlendMode::Add;
+    marqueur->euler.x = static_cast<float>(std::numbers::pi / 2);
+    marqueur->position3d.set(static_cast<float>(x), 0, static_cast<float>(y));
+    marqueursDebug_.emplace_back(std::move(marqueur)).attacher(camera3D());
+  }
+}
 
 }  // namespace lks

@@ -109,6 +109,7 @@ void MondeTRK::initialisationPaquets(ProtoMZelk& protocole) {
       monde.afficherCercleDebug(identifiant, x, y, rayon, static_cast<std::uint32_t>(msg.l32s()));
     }
   });
+  protocole.ajouterPaquet(ProtoTRK::C_DEBUG_POS_SERVEUR, [](MsgZelk& msg) { mondeRequis().debugPosServeur(msg); });
   protocole.ajouterPaquet(ProtoTRK::C_SUPPRIMER_FORME_DEBUG, [](MsgZelk& msg) {
     MondeTRK& monde = mondeRequis();
     const std::int32_t nombre = msg.l32s();

@@ -146,6 +146,14 @@ TEST_F(ProtoMondeTest, EachMessageMakesItsCallWithConvertedValues) {
          EXPECT_LE(cercle.texture()->width(), 512);
          EXPECT_NEAR(cercle.width(), 2 * 32767, 1);
        }},
+      {"two server position markers, one with a direction", {},
+       "70 01 0002 41200000 41A00000 0A 14 00 42C80000 43480000 05 05 01 01 00000000",
+       [](MobileTRK&, MondeTRK& monde) { EXPECT_EQ(monde.camera3D().childCount(), 6u + 2u); }},
+      {"markers replace the previous ones", [](MobileTRK&, MondeTRK& monde) {
+         MsgZelk marqueur(MondeTest::octets("0001 41200000 41A00000 0A 14 00"));
+         monde.debugPosServeur(marqueur);
+       },
+       "70 01 0000", [](MobileTRK&, MondeTRK& monde) { EXPECT_EQ(monde.camera3D().childCount(), 6u); }},
       {"a debugging line removed",
        [](MobileTRK&, MondeTRK& monde) { monde.afficherLigneDebug(42, 0, 0, 10, 0, 0xFF0000); },
        "80 5A 00000001 0000002A", [](MobileTRK&, MondeTRK& monde) { EXPECT_EQ(monde.coucheDessin().childCount(), 0u); }},
