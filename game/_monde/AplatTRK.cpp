@@ -2,23 +2,15 @@
 
 #include <cmath>
 #include <numbers>
-#include <random>
 
 #include "game/_lksTrek/LKSTrek.hpp"
 #include "game/_monde/MondeTRK.hpp"
+#include "game/outils/HasardTRK.hpp"
 #include "shared/outils/Mathematiques.hpp"
 #include "shared/outils/affichage/animation/ClipAnim.hpp"
 #include "shared/outils/reseau/ChaineOctet.hpp"
 
 namespace lks {
-namespace {
-
-double aleaParDefaut() {
-  static std::mt19937 generateur{std::random_device{}()};
-  return std::uniform_real_distribution<double>(0, 1)(generateur);
-}
-
-}  // namespace
 
 AplatTRK::AplatTRK() {
   anchor.set(0.5F, 0.5F);
@@ -66,7 +58,7 @@ std::uint32_t AplatTRK::teinteCanopee(double temps, std::uint32_t couleurCanopee
 
 void AplatTRK::boucle(double temps) {
   if (infoCommune.typeVent != InfoCommuneElement::VENT_CANOPEE) return;
-  if (ventAlea == 0) ventAlea = (alea ? alea : aleaParDefaut)() * 20000;
+  if (ventAlea == 0) ventAlea = (alea ? alea : hasardTRK)() * 20000;
   const double t = ventAlea + temps;
   const double sx = 1 + Mathematiques::cosRapide(t / 1000) * 0.05;
   scale3d.x = static_cast<float>(infoCommune.symetrie ? -sx : sx);

@@ -1,19 +1,13 @@
 #include "game/_monde/CameraTRK.hpp"
 
-#include <random>
-
 #include "game/_monde/_mobile/MobileTRK.hpp"
+#include "game/outils/HasardTRK.hpp"
 #include "shared/outils/affichage/animation/Mouvement.hpp"
 
 namespace lks {
 namespace {
 
 constexpr double kF = CameraTRK::FOCUS_CAMERA;
-
-double aleaParDefaut() {
-  static std::mt19937 generateur{std::random_device{}()};
-  return std::uniform_real_distribution<double>(0, 1)(generateur);
-}
 
 }  // namespace
 
@@ -88,7 +82,7 @@ std::optional<CameraTRK::Decalage> CameraTRK::etapeTremblement(double maintenant
     tremblementEnCours_ = false;
     return std::nullopt;
   }
-  const auto tirage = alea ? alea : aleaParDefaut;
+  const auto tirage = alea ? alea : hasardTRK;
   Decalage decalage{(tirage() - 0.5) * puissanceTremblement_, (tirage() - 0.5) * puissanceTremblement_};
   if (tremblementDirectionnel_) {
     const double duree = finTremblement_ - debutTremblement_;
