@@ -11,6 +11,7 @@ struct DemoClips {
   std::string monster;  // the wandering creatures
   std::string pot;      // the cooking pot in the yard
   std::string tree;
+  std::string fence;    // a section of the yard's fence
   // Pictures of the flat decorations.
   std::string grass, water, canopy, glow;
 

@@ -24,6 +24,7 @@ struct Area {
 constexpr Area kPond{600, -1400, 1400, -600};
 constexpr int kTreeCandidates = 90;
 constexpr float kPotX = 150, kPotY = -150;
+constexpr float kFenceStep = 40;  // a fence section's width
 
 // A sector's elements, until they are written.
 struct Sector {
@@ -67,6 +68,19 @@ std::vector<Message> demoMapSectors(const DemoClips& clips, std::uint32_t seed) 
                                                                  .fadesIn = false, .fadesOut = false, .shadowWidth = 50,
                                                                  .x = kPotX, .y = kPotY, .creature = clips.pot});
   decorate({.id = id++, .sortIndex = 4, .picture = clips.glow, .x = kPotX, .y = kPotY, .common = {.light = 1}});
+
+  // The fence: sections side by side along each wall, from its first end.
+  std::int32_t fenceId = 9000;
+  for (const Wall& wall : kYardWalls) {
+    const float dx = static_cast<float>(wall.x2 - wall.x1), dy = static_cast<float>(wall.y2 - wall.y1);
+    const float length = std::hypot(dx, dy);
+    for (float along = kFenceStep / 2; along < length; along += kFenceStep) {
+      const float x = static_cast<float>(wall.x1) + dx * along / length, y = static_cast<float>(wall.y1) + dy * along / length;
+      sectors[sectorOf(x, y)].mobiles.push_back(MobileRecord{.id = fenceId++, .isStatic = true, .collides = false,
+                                                             .fadesIn = false, .fadesOut = false, .shadowWidth = 0,
+                                                             .x = x, .y = y, .creature = clips.fence});
+    }
+  }
 
   std::vector<Message> messages;
   for (const auto& [key, sector] : sectors) {

@@ -24,16 +24,6 @@ constexpr std::uint8_t kStanding = 255;
 constexpr double kFirstChoiceMs = 1000;  // creatures stand still for the first second
 constexpr double kChoiceSpreadMs = 2000;
 
-struct Wall {
-  std::int16_t x1, y1, x2, y2;
-};
-// The yard: 600 units square around the origin, its gate in the south wall.
-constexpr std::array<Wall, 5> kYard{{{-300, -300, 300, -300},
-                                     {300, -300, 300, 300},
-                                     {300, 300, 40, 300},
-                                     {-40, 300, -300, 300},
-                                     {-300, 300, -300, -300}}};
-
 Field i16(std::int64_t value) { return integerField(FieldType::I16, value); }
 Field i32(std::int64_t value) { return integerField(FieldType::I32, value); }
 Field u16(std::int64_t value) { return integerField(FieldType::U16, value); }
@@ -44,9 +34,9 @@ std::string fileBytes(const std::filesystem::path& path) {
 }
 
 Message world() {
-  Message message{kGame, kWorld, {i32(kGrass), u16(kYard.size())}};
+  Message message{kGame, kWorld, {i32(kGrass), u16(kYardWalls.size())}};
   std::int32_t id = 1;
-  for (const Wall& wall : kYard) message.fields.insert(message.fields.end(), {i32(id++), i16(wall.x1), i16(wall.y1), i16(wall.x2), i16(wall.y2)});
+  for (const Wall& wall : kYardWalls) message.fields.insert(message.fields.end(), {i32(id++), i16(wall.x1), i16(wall.y1), i16(wall.x2), i16(wall.y2)});
   return message;
 }
 
@@ -78,7 +68,7 @@ DemoClips DemoClips::read(const std::filesystem::path& folder) {
     return std::string(record.begin(), record.end());
   };
   return {fileBytes(folder / "perso.clip"), fileBytes(folder / "monstres" / "gluant.clip"), fileBytes(folder / "marmite.clip"),
-          fileBytes(folder / "monde" / "arbre.clip"), picture("herbe.png"), picture("eau.png"), picture("canopee.png"),
+          fileBytes(folder / "monde" / "arbre.clip"), fileBytes(folder / "monde" / "palissade.clip"), picture("herbe.png"), picture("eau.png"), picture("canopee.png"),
           picture("lueur.png")};
 }
 

@@ -3,15 +3,16 @@
 // last byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <algorithm>
 #include <map>
-#include <tuple>
-#include <utility>
 #include <span>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "devserver/protocol/message_codec.hpp"
@@ -26,7 +27,7 @@ using namespace test::wire;
 Bytes f32(float v) { return i32(std::bit_cast<std::int32_t>(v)); }
 Bytes raw(const std::string& bytes) { return Bytes(bytes.begin(), bytes.end()); }
 
-const DemoClips kClips{"<joueur>", "<gluant>", "<marmite>", "<arbre>", "<herbe>", "<eau>", "<canopee>", "<lueur>"};
+const DemoClips kClips{"<joueur>", "<gluant>", "<marmite>", "<arbre>", "<palissade>", "<herbe>", "<eau>", "<canopee>", "<lueur>"};
 const Player kPlayer{1000003, "Zoe", 0, false, {}};
 
 std::vector<Bytes> entryBytes() {
@@ -343,8 +344,28 @@ TEST(DemoWorld, TheMapSpreadsGroundWaterTreesAndLightOverManySectors) {
   EXPECT_GE(water, 1);
   EXPECT_EQ(lights, 1) << "a light decoration";
 
-  // Still trees, each under its canopy, none in the yard; and the cooking pot.
-  int trees = 0, pots = 0;
+  // The world's walls: i32 background, u16 count, then each: i32 identifier, i16 x1, y1, x2, y2.
+  const Bytes& world = messages[1];
+  RecordReader walls(world);
+  walls.n32();
+  std::vector<std::array<double, 4>> segments;
+  for (std::uint32_t n = walls.n16(), i = 0; i < n; ++i) {
+    walls.n32();
+    std::array<double, 4> s{};
+    for (double& c : s) c = static_cast<std::int16_t>(walls.n16());
+    segments.push_back(s);
+  }
+  const auto onAWall = [&](double x, double y) {
+    for (const auto& [x1, y1, x2, y2] : segments) {
+      const double length = std::hypot(x2 - x1, y2 - y1);
+      const double t = std::clamp(((x - x1) * (x2 - x1) + (y - y1) * (y2 - y1)) / (length * length), 0.0, 1.0);
+      if (std::hypot(x - (x1 + t * (x2 - x1)), y - (y1 + t * (y2 - y1))) < 0.5) return true;
+    }
+    return false;
+  };
+
+  // Still trees, each under its canopy, none in the yard; the fence along the yard's walls; the cooking pot.
+  int trees = 0, pots = 0, fences = 0;
   for (const auto& m : mobiles) {
     EXPECT_TRUE(m.isStatic);
     if (m.creature == "<arbre>") {
@@ -352,7 +373,12 @@ TEST(DemoWorld, TheMapSpreadsGroundWaterTreesAndLightOverManySectors) {
       EXPECT_FALSE(std::abs(m.x) < 300 && std::abs(m.y) < 300) << "a tree in the yard at " << m.x << ", " << m.y;
     }
     pots += m.creature == "<marmite>";
+    if (m.creature == "<palissade>") {
+      ++fences;
+      EXPECT_TRUE(onAWall(m.x, m.y)) << "a fence off the walls at " << m.x << ", " << m.y;
+    }
   }
+  EXPECT_GE(fences, 50) << "the yard's walls are 2320 units long";
   EXPECT_GE(trees, 30);
   EXPECT_EQ(canopies, trees);
   EXPECT_EQ(pots, 1);

@@ -71,6 +71,23 @@ void tree(const std::filesystem::path& out) {
   tree.ellipse(50, 30, 12, 8);
   cairo_fill(cr);
   tree.save(out, "lkstrk/monde/arbre.png");
+
+  Picture fence(44, 50);  // middle of the foot at (22, 46)
+  cairo_t* fr = fence.cr();
+  for (const double x : {4.0, 24.0}) {
+    cairo_move_to(fr, x, 48);
+    cairo_line_to(fr, x, 10);
+    cairo_line_to(fr, x + 8, 4);
+    cairo_line_to(fr, x + 16, 10);
+    cairo_line_to(fr, x + 16, 48);
+    cairo_close_path(fr);
+    fence.inked(palette::kWoodLight, 2);
+  }
+  for (const double y : {18.0, 34.0}) {
+    fence.roundedRectangle(1, y, 42, 6, 2);
+    fence.inked(palette::kWood, 2);
+  }
+  fence.save(out, "lkstrk/monde/palissade.png");
 }
 
 void canopy(const std::filesystem::path& out) {
