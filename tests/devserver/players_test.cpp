@@ -1,6 +1,10 @@
 // Accounts, logins and chat against the real devserver over loopback WebSockets.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <optional>
+
 #include "tests/devserver/devserver_process.hpp"
 #include "tests/devserver/loopback_clients.hpp"
 #include "tests/devserver/scratch_folder.hpp"
@@ -83,11 +87,40 @@ TEST(DevserverPlayers, ALoginBringsTheWorldEntrySequence) {
   EXPECT_EQ(guest.receiveAny(), loginResult(1000001, "Souris", true));
   // The loading screen's world step, the world, its options, its sectors, the own mobile, the others.
   std::vector<Bytes> codes;
-  for (auto frame = guest.receiveAny(); frame && (codes.empty() || codes.back() != code(128, 2)); frame = guest.receiveAny()) {
+  while (codes.empty() || codes.back() != code(128, 2)) {
+    const auto frame = guest.receiveAny();
+    ASSERT_TRUE(frame) << "the entry stopped short";
     const Bytes received = Player::codeOf(*frame);
     if (codes.empty() || codes.back() != received || received != code(128, 112)) codes.push_back(received);
   }
   EXPECT_EQ(codes, (std::vector{code(128, 111), code(128, 4), code(128, 37), code(128, 112), code(128, 1), code(128, 2)}));
+}
+
+// The next frame of code (128, low), skipping the others; nothing when none comes in time.
+std::optional<Bytes> nextOf(Player& player, std::uint8_t low) {
+  for (auto frame = player.receiveAny(); frame; frame = player.receiveAny()) {
+    if (Player::codeOf(*frame) == code(128, low)) return frame;
+  }
+  return std::nullopt;
+}
+
+Bytes f32(float v) { return i32(std::bit_cast<std::int32_t>(v)); }
+
+TEST(DevserverPlayers, AWorldCommandComesBackAsItsWorldMessageAndCreaturesWanderOnTheTick) {
+  DevserverProcess server;
+  Player guest(server.gamePort(), 1);
+  guest.send(login("Souris", ""));
+  ASSERT_TRUE(nextOf(guest, 2)) << "no world entry";
+
+  // (128, 104) mobile, float x, float y; to the player who typed it.
+  guest.send(code(6, 6) + str("/tp -25.5 300"));
+  EXPECT_EQ(nextOf(guest, 104), serverFrame(code(128, 104) + i32(1000001) + f32(-25.5f) + f32(300)));
+
+  // Within the first few seconds a creature changes its mind: (128, 7) i32 mobile, float x, float y,
+  // u8 angle: 13 bytes after the code.
+  const auto heading = nextOf(guest, 7);
+  ASSERT_TRUE(heading) << "no creature moved";
+  EXPECT_EQ(heading->size(), 1u + 2 + 13);
 }
 
 TEST(DevserverPlayers, AccountsPersistAcrossRestartsAndPasswordsStayOutOfTheLog) {
