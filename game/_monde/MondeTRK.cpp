@@ -10,6 +10,7 @@
 #include "game/interfaces/InterfaceChargementTRK.hpp"
 #include "game/interfaces/ModuleChargementMondeTRK.hpp"
 #include "platform/scene/render_texture.hpp"
+#include "shared/outils/affichage/animation/ClipAnim.hpp"
 #include "platform/scene/renderer.hpp"
 #include "platform/scene/texture.hpp"
 #include "platform/scene/texture_cache.hpp"
@@ -560,6 +561,14 @@ void MondeTRK::majPosMobile(MobileTRK& mobile) {
   mobile.renderable = point.has_value();
   if (point) {
     mobile.position.set(static_cast<float>(point->u), static_cast<float>(point->v));
+    if (ClipAnim* creature = mobile.creature(); creature && mobile.orientationDeplacementAuto) {
+      // The creature turns along its motion on screen, from where the last placement saw it.
+      const scene::Point ici{static_cast<float>(point->u + infoCamera.positionX()),
+                             static_cast<float>(point->v + creature->position.y)};
+      const scene::Point& avant = mobile.pointOrientationAuto;
+      creature->rotation = std::atan2(ici.y - avant.y, ici.x - avant.x);
+      mobile.pointOrientationAuto = ici;
+    }
     mobile.scale.set(static_cast<float>(point->echelle), static_cast<float>(point->echelle));
     mobile.echelleDistance = point->echelle;
   }

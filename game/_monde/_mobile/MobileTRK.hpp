@@ -138,6 +138,7 @@ class MobileTRK : public scene::Container {
   double derniereBoucle = 0;
   bool peutSubirCollisions = false;
   bool orientationDeplacementAuto = false;
+  scene::Point pointOrientationAuto;  // where the last placement saw it on screen, for the orientation
   // Projection (a scripted jump or knock-back).
   bool projectionEnCours = false;
   double tempsZeroProjection = 0;

@@ -8,6 +8,7 @@
 #include "game/_lksTrek/LKSTrek.hpp"
 #include "game/_monde/LumiereMondeTRK.hpp"
 #include "game/graphismes/ShadersMondeTRK.hpp"
+#include "shared/outils/affichage/animation/ClipAnim.hpp"
 #include "tests/game/_monde/monde_fixture.hpp"
 
 namespace lks {
@@ -271,6 +272,28 @@ TEST_F(CameraMondeTest, DebuggingShapesLieOnTheGroundWhereTheServerPutThem) {
     const scene::Point global = cercle.toGlobal(local);
     EXPECT_NEAR(global.x, ecran(x, y).x, 0.5) << x << " " << y;
     EXPECT_NEAR(global.y, ecran(x, y).y, 0.5) << x << " " << y;
+  }
+}
+
+TEST_F(CameraMondeTest, AKnockBackWithAutomaticOrientationTurnsTheCreatureAlongItsPath) {
+  MobileTRK& mobile = ajouter(test::mobile(5, 0, 0));
+  mobile.defCreature(std::make_unique<ClipAnim>(std::string_view("I#herbe.png")));
+  mobile.derniereBoucle = temps;
+  monde->tempsEnCours = temps;
+  struct Cas {
+    double fx, fy;
+    double angle;  // on screen: right is 0, down is a quarter turn
+  };
+  double x = 0, y = 0;
+  // Straight on screen: along the ground's rows, or down the column under the camera.
+  for (const Cas& c : {Cas{100, 0, 0}, Cas{0, 0, std::numbers::pi}, Cas{0, 100, std::numbers::pi / 2}}) {
+    mobile.projection(x, y, c.fx, c.fy, 500, 0, 0, 0, true, false, 0);
+    image(100);
+    image(100);
+    EXPECT_NEAR(std::remainder(mobile.creature()->rotation - c.angle, 2 * std::numbers::pi), 0, 1e-3) << c.fx << " " << c.fy;
+    for (int i = 0; i < 5; ++i) image(100);
+    EXPECT_FALSE(mobile.orientationDeplacementAuto);
+    x = c.fx, y = c.fy;
   }
 }
 
