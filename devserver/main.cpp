@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     registerLoginProtocol(dispatcher, lobby);
     registerChatProtocol(dispatcher, lobby);
     DemoWorld world(DemoClips::read(LKS_DEMO_CLIPS), kWorldSeed);
-    lobby.setWelcome([&world](ClientContext& client) { world.enter(client); });
+    lobby.setWelcome([&world, &lobby](ClientContext& client) { world.enter(client, lobby); });
+    lobby.setFarewell([&lobby](ClientContext& client) { lobby.broadcastToPlayers(DemoWorld::departure(*client.player)); });
 
     boost::asio::io_context io(1);
     WebHost web(io, options.httpPort, options.contentDir, log);

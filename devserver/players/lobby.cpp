@@ -6,7 +6,18 @@ namespace lks::devserver {
 
 void Lobby::join(ClientContext& client) { clients_.push_back(&client); }
 
-void Lobby::leave(ClientContext& client) { std::erase(clients_, &client); }
+void Lobby::leave(ClientContext& client) {
+  std::erase(clients_, &client);
+  farewell(client);
+}
+
+std::vector<Player> Lobby::playersExcept(const ClientContext& client) const {
+  std::vector<Player> players;
+  for (const ClientContext* other : clients_) {
+    if (other != &client && other->player) players.push_back(*other->player);
+  }
+  return players;
+}
 
 bool Lobby::loggedIn(std::string_view accountName) const {
   return std::any_of(clients_.begin(), clients_.end(), [&](const ClientContext* client) {
@@ -19,9 +30,9 @@ void Lobby::broadcast(const Message& message) {
   for (ClientContext* client : clients_) client->send(message);
 }
 
-void Lobby::broadcastToPlayers(const Message& message) {
+void Lobby::broadcastToPlayers(const Message& message, const ClientContext* except) {
   for (ClientContext* client : clients_) {
-    if (client->player) client->send(message);
+    if (client->player && client != except) client->send(message);
   }
 }
 

@@ -24,19 +24,27 @@ class Lobby {
   // Whether another connection is logged in to that account.
   bool loggedIn(std::string_view accountName) const;
   void broadcast(const Message& message);
-  // To the logged-in clients only: what happens in the world.
-  void broadcastToPlayers(const Message& message);
+  // To the logged-in clients only (but `except`): what happens in the world.
+  void broadcastToPlayers(const Message& message, const ClientContext* except = nullptr);
+  // The logged-in players of the other clients.
+  std::vector<Player> playersExcept(const ClientContext& client) const;
 
-  // What a client receives right after logging in (the world, when there is one).
+  // What happens right after a client logs in (it enters the world, when there is one), and when a
+  // logged-in client leaves (after it left the lobby).
   void setWelcome(std::function<void(ClientContext&)> welcome) { welcome_ = std::move(welcome); }
+  void setFarewell(std::function<void(ClientContext&)> farewell) { farewell_ = std::move(farewell); }
   void welcome(ClientContext& client) const {
     if (welcome_) welcome_(client);
+  }
+  void farewell(ClientContext& client) const {
+    if (client.player && farewell_) farewell_(client);
   }
 
  private:
   AccountStore& accounts_;
   std::vector<ClientContext*> clients_;
   std::function<void(ClientContext&)> welcome_;
+  std::function<void(ClientContext&)> farewell_;
 };
 
 }  // namespace lks::devserver

@@ -66,6 +66,7 @@ void logIn(Lobby& lobby, ClientContext& client, Player player) {
   result.fields.push_back(boolField(false));
   result.fields.push_back(integerField(FieldType::U16, kMaxChatLength));
   client.note("logged in as \"" + player.name + "\"" + (player.guest ? " (guest)" : ""));
+  lobby.farewell(client);  // the player it was logged in as, if any, leaves the world
   client.player = std::move(player);
   client.send(result);
   lobby.welcome(client);

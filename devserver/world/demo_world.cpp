@@ -72,19 +72,33 @@ DemoClips DemoClips::read(const std::filesystem::path& folder) {
           picture("lueur.png")};
 }
 
-std::vector<Message> DemoWorld::entry(const Player& player) const {
+void DemoWorld::appendPlayer(const Player& player, std::vector<Field>& fields) const {
+  MobileRecord{.type = 1, .id = player.id, .name = player.name, .nameHeight = 110, .shadowWidth = 40, .x = kSpawnX,
+               .y = kSpawnY, .creature = clips_.player}
+      .appendTo(fields);
+  fields.push_back(u16(kPlayerSpeed));
+}
+
+Message DemoWorld::newMobile(const Player& player, bool own) const {
+  Message message{kGame, kNewMobile, {boolField(own)}};
+  appendPlayer(player, message.fields);
+  return message;
+}
+
+Message DemoWorld::departure(const Player& player) { return Message{kGame, kRemoveMobile, {i32(player.id)}}; }
+
+std::vector<Message> DemoWorld::entry(const Player& player, const std::vector<Player>& otherPlayers) const {
   std::vector<Message> messages{Message{kGame, kLoadingStep, {}}, world(), options()};
 
   messages.insert(messages.end(), sectors_.begin(), sectors_.end());
 
-  MobileRecord own{.type = 1, .id = player.id, .name = player.name, .nameHeight = 110, .shadowWidth = 40,
-                   .x = kSpawnX, .y = kSpawnY, .creature = clips_.player};
-  Message mobile{kGame, kNewMobile, {boolField(true)}};
-  own.appendTo(mobile.fields);
-  mobile.fields.push_back(u16(kPlayerSpeed));
-  messages.push_back(std::move(mobile));
+  messages.push_back(newMobile(player, true));
 
-  Message others{kGame, kMobileList, {u16(monsters_.size())}};
+  Message others{kGame, kMobileList, {u16(otherPlayers.size() + monsters_.size())}};
+  for (const Player& other : otherPlayers) {
+    others.fields.push_back(boolField(false));
+    appendPlayer(other, others.fields);
+  }
   for (const Wanderer& creature : monsters_) {
     MobileRecord monster{.id = creature.id, .name = "Gluant", .nameHeight = 50, .shadowWidth = 36, .x = creature.x,
                          .y = creature.y, .creature = clips_.monster, .enemy = true, .innerRadius = 16, .attackRange = 20};
@@ -99,9 +113,10 @@ std::vector<Message> DemoWorld::entry(const Player& player) const {
   return messages;
 }
 
-void DemoWorld::enter(ClientContext& client) const {
+void DemoWorld::enter(ClientContext& client, Lobby& lobby) const {
   if (!client.player) return;
-  for (const Message& message : entry(*client.player)) client.send(message);
+  for (const Message& message : entry(*client.player, lobby.playersExcept(client))) client.send(message);
+  lobby.broadcastToPlayers(newMobile(*client.player, false), &client);
 }
 
 std::vector<Message> DemoWorld::advanceTo(double nowMs) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/players/lobby.hpp"
 #include "devserver/protocol/dispatcher.hpp"
 #include "devserver/world/demo_clips.hpp"
 
@@ -33,17 +34,21 @@ class DemoWorld {
   DemoWorld(DemoClips clips, std::uint32_t seed);
 
   // The world-entry sequence: the loading screen's world step, the world and its walls, its options
-  // with the ambient light, its sectors, the player's own mobile, then the others (and where the
-  // walking ones are heading).
-  std::vector<Message> entry(const Player& player) const;
-  // Sends the sequence to a logged-in client.
-  void enter(ClientContext& client) const;
+  // with the ambient light, its sectors, the player's own mobile, then the others, players first (and
+  // where the walking creatures are heading). Players stand at the spawn point.
+  std::vector<Message> entry(const Player& player, const std::vector<Player>& otherPlayers = {}) const;
+  // Sends the sequence to a logged-in client, and its mobile to the players already in the world.
+  void enter(ClientContext& client, Lobby& lobby) const;
+  // What the players still in the world are told when one leaves it.
+  static Message departure(const Player& player);
 
   // Runs the ticks due up to `nowMs` (milliseconds on the owner's clock, from 0) and returns what the
   // players must be told: a (128, 7) for each creature that changed its mind.
   std::vector<Message> advanceTo(double nowMs);
 
  private:
+  void appendPlayer(const Player& player, std::vector<Field>& fields) const;
+  Message newMobile(const Player& player, bool own) const;
   Message heading(const Wanderer& creature) const;
   void tick(std::vector<Message>& told);
 

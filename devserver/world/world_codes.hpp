@@ -12,6 +12,7 @@ constexpr std::uint8_t kWorld = 4;
 constexpr std::uint8_t kCorrection = 6;
 constexpr std::uint8_t kHeading = 7;
 constexpr std::uint8_t kShake = 16;
+constexpr std::uint8_t kRemoveMobile = 19;
 constexpr std::uint8_t kFlash = 35;
 constexpr std::uint8_t kWorldOptions = 37;
 constexpr std::uint8_t kTeleport = 104;

@@ -67,16 +67,32 @@ TEST(DemoWorld, EntryComesInTheWorldEntryOrder) {
   EXPECT_EQ(Bytes(messages[i + 1].begin(), messages[i + 1].begin() + 2), code(128, 2));
 }
 
+// A player's mobile record at the spawn point, then its movement speed.
+Bytes playerAndSpeed(std::int32_t id, const std::string& name) {
+  return u8(1) + i32(id) + u8(0) + u8(1) + u8(1) + u8(1) + u8(1) +         // player, moving, fades, right
+         str(name) + u16(0) + u16(110) + u16(40) + u8(0) + f32(0) + f32(100) +  // name .. position
+         u8(0) + plainElement() + middle("<joueur>") +                          // shown
+         u8(0) + u8(0) + u8(0) + u16(0) + u8(0) + u16(0) + u8(0) + u8(0) + u8(0) + u8(0) +
+         u16(180);  // movement speed
+}
+
 TEST(DemoWorld, PlayersOwnMobileIsAPlayerRecordWithItsCreatureAndSpeed) {
-  const Bytes expected = code(128, 1) + u8(1) +                                                 // own mobile
-                         u8(1) + i32(1000003) + u8(0) + u8(1) + u8(1) + u8(1) + u8(1) +         // player, moving, fades, right
-                         str("Zoe") + u16(0) + u16(110) + u16(40) + u8(0) + f32(0) + f32(100) +  // name .. position
-                         u8(0) + plainElement() + middle("<joueur>") +                          // shown
-                         u8(0) + u8(0) + u8(0) + u16(0) + u8(0) + u16(0) + u8(0) + u8(0) + u8(0) + u8(0) +
-                         u16(180);  // movement speed
   const auto messages = entryBytes();
   ASSERT_LT(indexOf(messages, 1), messages.size());
-  EXPECT_EQ(messages[indexOf(messages, 1)], expected);
+  EXPECT_EQ(messages[indexOf(messages, 1)], code(128, 1) + u8(1) + playerAndSpeed(1000003, "Zoe"));
+}
+
+TEST(DemoWorld, OtherPlayersComeFirstAmongTheOthersAndLeaveByTheirIdentifier) {
+  DemoWorld world(kClips, 7);
+  std::vector<Bytes> messages;
+  for (const Message& message : world.entry(kPlayer, {Player{12, "Remy", 0, true, {}}})) messages.push_back(encodeMessage(message));
+  const Bytes& list = messages.at(indexOf(messages, 2));
+  const Bytes remy = u8(0) + playerAndSpeed(12, "Remy");
+  ASSERT_GE(list.size(), 4 + remy.size());
+  EXPECT_EQ(Bytes(list.begin(), list.begin() + 4), code(128, 2) + u16(1 + 3)) << "Remy and the three creatures";
+  EXPECT_EQ(Bytes(list.begin() + 4, list.begin() + 4 + static_cast<std::ptrdiff_t>(remy.size())), remy);
+  // (128, 19) i32 mobile
+  EXPECT_EQ(encodeMessage(DemoWorld::departure(Player{12, "Remy", 0, true, {}})), code(128, 19) + i32(12));
 }
 
 // Each message read with the layout of its code, to its last byte.

@@ -46,10 +46,15 @@ class Player {
   std::optional<Bytes> receiveAny() { return client_.receive(); }
 
   // The code of a server frame: after its length, 7 bits a byte with the high bit set on all but the last.
-  static Bytes codeOf(const Bytes& frame) {
+  static Bytes codeOf(const Bytes& frame) { return after(frame, 0, 2); }
+  // `count` bytes of a server frame from `from` bytes after its length.
+  static Bytes after(const Bytes& frame, std::size_t from, std::size_t count) {
     std::size_t at = 0;
     while (at < frame.size() && frame[at] & 0x80) ++at;
-    return at + 2 < frame.size() ? Bytes{frame[at + 1], frame[at + 2]} : Bytes{};
+    at += 1 + from;
+    return at + count <= frame.size() ? Bytes(frame.begin() + static_cast<std::ptrdiff_t>(at),
+                                              frame.begin() + static_cast<std::ptrdiff_t>(at + count))
+                                      : Bytes{};
   }
 
   // Asks for a captcha, skips its picture, then creates the account.
@@ -121,6 +126,27 @@ TEST(DevserverPlayers, AWorldCommandComesBackAsItsWorldMessageAndCreaturesWander
   const auto heading = nextOf(guest, 7);
   ASSERT_TRUE(heading) << "no creature moved";
   EXPECT_EQ(heading->size(), 1u + 2 + 13);
+}
+
+TEST(DevserverPlayers, PlayersSeeEachOtherEnterAndLeaveTheWorld) {
+  DevserverProcess server;
+  Player first(server.gamePort(), 1);
+  first.send(login("Souris", ""));
+  ASSERT_TRUE(nextOf(first, 2));
+  {
+    Player second(server.gamePort(), 2);
+    second.send(login("Souris", ""));
+    // The newcomer's others: the first player and the three creatures.
+    const auto others = nextOf(second, 2);
+    ASSERT_TRUE(others);
+    EXPECT_EQ(Player::after(*others, 2, 2), u16(4));
+    // The first player is told of the newcomer: (128, 1), not its own, a player's record.
+    const auto arrival = nextOf(first, 1);
+    ASSERT_TRUE(arrival);
+    EXPECT_EQ(Player::after(*arrival, 2, 6), u8(0) + u8(1) + i32(1000002));
+  }
+  // (128, 19) i32 mobile, once the newcomer's connection is gone.
+  EXPECT_EQ(nextOf(first, 19), serverFrame(code(128, 19) + i32(1000002)));
 }
 
 TEST(DevserverPlayers, AccountsPersistAcrossRestartsAndPasswordsStayOutOfTheLog) {
