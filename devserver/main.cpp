@@ -2,7 +2,6 @@
 #include <boost/asio/signal_set.hpp>
 #include <csignal>
 #include <cstdio>
-#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -23,7 +22,6 @@
 
 namespace {
 constexpr int kBadConfigurationStatus = 2;
-constexpr std::uint32_t kWorldSeed = 1;  // the demo world's creatures wander the same way at every start
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,7 +41,7 @@ int main(int argc, char** argv) {
     registerBaseProtocol(dispatcher);
     registerLoginProtocol(dispatcher, lobby);
     registerChatProtocol(dispatcher, lobby);
-    DemoWorld world(DemoClips::read(LKS_DEMO_CLIPS), kWorldSeed);
+    DemoWorld world(DemoClips::read(LKS_DEMO_CLIPS), options.worldSeed);
     lobby.setWelcome([&world, &lobby](ClientContext& client) { world.enter(client, lobby); });
     lobby.setFarewell([&lobby](ClientContext& client) { lobby.broadcastToPlayers(DemoWorld::departure(*client.player)); });
 

@@ -35,6 +35,15 @@ void requireFileOrFolder(const std::string& flag, const std::string& path) {
   }
 }
 
+std::uint32_t parseSeed(const std::string& flag, const std::string& value) {
+  std::uint32_t seed = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+  if (error != std::errc() || end != value.data() + value.size()) {
+    throw OptionsError(flag + " must be a whole number from 0 to 4294967295, got \"" + value + "\"");
+  }
+  return seed;
+}
+
 }  // namespace
 
 Options parseOptions(const std::vector<std::string>& args, EnvLookup getenv) {
@@ -62,6 +71,8 @@ Options parseOptions(const std::vector<std::string>& args, EnvLookup getenv) {
       options.scriptFile = value;
     } else if (flag == "--log") {
       options.logFile = value;
+    } else if (flag == "--seed") {
+      options.worldSeed = parseSeed(flag, value);
     } else {
       throw OptionsError("unknown flag: \"" + flag + "\"");
     }
@@ -89,7 +100,8 @@ std::string usageText() {
          "  --accounts FILE   player accounts, created by the first account (default: kept in memory only)\n"
          "  --salt HEX64      password salt, 64 hex digits (LKS_SALT; default: the host's)\n"
          "  --script FILE     scenario steps run against each client\n"
-         "  --log FILE        message log (default: standard output)\n";
+         "  --log FILE        message log (default: standard output)\n"
+         "  --seed N          the demo world's random choices: where trees grow, how creatures wander (default 1)\n";
 }
 
 }  // namespace lks::devserver

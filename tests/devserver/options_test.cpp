@@ -18,6 +18,8 @@ TEST(Options, DefaultsServeTheDemoContentOnTheClientsPorts) {
   EXPECT_EQ(options.httpPort, 8080);
   EXPECT_EQ(options.contentDir, LKS_CONTENT_DIR);
   EXPECT_EQ(options.salt.size(), 64u);
+  EXPECT_EQ(options.worldSeed, 1u);
+  EXPECT_EQ(parseOptions({"--seed", "4294967295"}, noEnvironment).worldSeed, 4294967295u);
 
   const Options fromEnvironment = parseOptions({"--game-port", "0"}, saltInEnvironment);
   EXPECT_EQ(fromEnvironment.gamePort, 0);
@@ -34,6 +36,7 @@ TEST(Options, RefusesWhatItCannotUse) {
       {"--accounts", "/nonexistent/accounts.txt"},       {"--accounts", "/tmp"},
       {"--port", "1"},
       {"--log"},
+      {"--seed", "-1"},         {"--seed", "4294967296"}, {"--seed", "7x"},
   };
   for (const auto& args : bad) {
     EXPECT_THROW(parseOptions(args, noEnvironment), OptionsError) << args[0];
