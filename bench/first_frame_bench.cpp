@@ -14,8 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "tests/devserver/devserver_process.hpp"
-#include "tests/e2e/webdriver_session.hpp"
+#include "tests/support/devserver_process.hpp"
+#include "tests/support/host_process.hpp"
+#include "tests/support/webdriver_session.hpp"
 
 namespace fs = std::filesystem;
 using namespace lks::test;
@@ -29,26 +30,19 @@ constexpr const char* kPremiereImage =
     "const m = performance.getEntriesByName('lks-premiere-image');"
     "return m.length ? Date.now() - performance.now() + m[0].startTime : null;";
 
-double mesurerUnDemarrage(const DevserverProcess& devserver, const fs::path& dossier) {
-  fs::remove_all(dossier);
-  fs::create_directories(dossier / "run");
-  fs::permissions(dossier / "run", fs::perms::owner_all);
-  const fs::path horodatage = dossier / "debut-hote";
-  const fs::path lanceur = dossier / "lancer-hote.sh";
+double mesurerUnDemarrage(const DevserverProcess& devserver) {
+  const PrivateHome maison;
+  const fs::path horodatage = maison.path() / "debut-hote";
+  const fs::path lanceur = maison.path() / "lancer-hote.sh";
   {
     std::ofstream script(lanceur);
     script << "#!/bin/sh\ndate +%s%N > '" << horodatage.string() << "'\nexec '" << LKS_HOST << "' \"$@\"\n";
   }
   fs::permissions(lanceur, fs::perms::owner_all);
 
-  const std::string web = "http://127.0.0.1:" + std::to_string(devserver.httpPort()) + "/";
-  WebDriverProcess pilote({{"XDG_DATA_HOME", (dossier / "data").string()},
-                           {"XDG_CACHE_HOME", (dossier / "cache").string()},
-                           {"XDG_CONFIG_HOME", (dossier / "config").string()},
-                           {"XDG_RUNTIME_DIR", (dossier / "run").string()},
-                           {"LKS_SERVER", "127.0.0.1:" + std::to_string(devserver.gamePort())},
-                           {"LKS_WEB_HOST", web},
-                           {"LKS_IMAGE_HOST", web}});
+  auto env = maison.environment();
+  env.merge(devserver.hostEnvironment());
+  WebDriverProcess pilote(env);
   WebDriverSession session(pilote, lanceur.string(), {"--automation"});
   const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (std::chrono::steady_clock::now() < limite) {
@@ -79,10 +73,8 @@ int main(int argc, char** argv) {
   }
   try {
     DevserverProcess devserver;
-    const fs::path dossier = fs::temp_directory_path() / ("lks-bench-premiere-image-" + std::to_string(::getpid()));
     std::vector<double> durees;
-    for (int i = 0; i < kEssais; ++i) durees.push_back(mesurerUnDemarrage(devserver, dossier));
-    fs::remove_all(dossier);
+    for (int i = 0; i < kEssais; ++i) durees.push_back(mesurerUnDemarrage(devserver));
     std::sort(durees.begin(), durees.end());
     std::printf("host_start_to_first_frame_median: %.0f ms\n", durees[durees.size() / 2]);
     std::printf("host_start_to_first_frame_min: %.0f ms\n", durees.front());

@@ -2,9 +2,9 @@
 // the server goes on serving the others.
 #include <gtest/gtest.h>
 
-#include "tests/devserver/devserver_process.hpp"
 #include "tests/devserver/loopback_clients.hpp"
 #include "tests/devserver/wire_bytes.hpp"
+#include "tests/support/devserver_process.hpp"
 
 namespace lks::test {
 namespace {

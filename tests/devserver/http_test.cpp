@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "tests/devserver/devserver_process.hpp"
 #include "tests/devserver/loopback_clients.hpp"
+#include "tests/support/devserver_process.hpp"
 
 namespace lks::test {
 namespace {

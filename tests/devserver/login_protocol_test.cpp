@@ -11,7 +11,7 @@
 #include "devserver/players/lobby.hpp"
 #include "devserver/players/login_protocol.hpp"
 #include "tests/devserver/recording_client.hpp"
-#include "tests/devserver/scratch_folder.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 namespace lks::devserver {
 namespace {
@@ -77,7 +77,7 @@ class LoginProtocolTest : public ::testing::Test {
     call(client, creationMessage(name, hash));
   }
 
-  test::ScratchFolder folder;
+  lks::test::ScratchFolder folder{"lks-devserver"};
   std::filesystem::path file = folder.path() / "accounts.txt";
   std::unique_ptr<Server> server = std::make_unique<Server>(file);
   std::vector<std::unique_ptr<RecordingClient>> clients;

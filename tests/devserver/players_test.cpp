@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "tests/devserver/devserver_process.hpp"
 #include "tests/devserver/loopback_clients.hpp"
-#include "tests/devserver/scratch_folder.hpp"
 #include "tests/devserver/wire_bytes.hpp"
+#include "tests/support/devserver_process.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 namespace lks::test {
 namespace {
@@ -150,7 +150,7 @@ TEST(DevserverPlayers, PlayersSeeEachOtherEnterAndLeaveTheWorld) {
 }
 
 TEST(DevserverPlayers, AccountsPersistAcrossRestartsAndPasswordsStayOutOfTheLog) {
-  devserver::test::ScratchFolder folder;
+  ScratchFolder folder("lks-devserver");
   const std::vector<std::string> flags{"--accounts", (folder.path() / "accounts.txt").string()};
   {
     DevserverProcess server("", flags);

@@ -1,9 +1,9 @@
 // The base session over a real loopback WebSocket, with hand-built frames checked byte for byte.
 #include <gtest/gtest.h>
 
-#include "tests/devserver/devserver_process.hpp"
 #include "tests/devserver/loopback_clients.hpp"
 #include "tests/devserver/wire_bytes.hpp"
+#include "tests/support/devserver_process.hpp"
 
 namespace lks::test {
 namespace {

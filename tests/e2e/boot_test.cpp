@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "host_process.hpp"
-#include "webdriver_session.hpp"
+#include "tests/support/host_process.hpp"
+#include "tests/support/webdriver_session.hpp"
 
 namespace fs = std::filesystem;
 

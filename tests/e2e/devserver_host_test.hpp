@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "host_process.hpp"
-#include "tests/devserver/devserver_process.hpp"
+#include "tests/support/devserver_process.hpp"
+#include "tests/support/host_process.hpp"
 
 namespace lks::test {
 
@@ -15,9 +15,7 @@ class DevserverHostTest : public HostRunTest {
   void SetUp() override {
     HostRunTest::SetUp();
     std::filesystem::create_directories(LKS_ARTIFACTS);
-    env_["LKS_SERVER"] = "127.0.0.1:" + std::to_string(devserver_.gamePort());
-    env_["LKS_WEB_HOST"] = "http://127.0.0.1:" + std::to_string(devserver_.httpPort()) + "/";
-    env_["LKS_IMAGE_HOST"] = env_["LKS_WEB_HOST"];
+    for (const auto& [name, value] : devserver_.hostEnvironment()) env_[name] = value;
   }
 
   DevserverProcess devserver_;

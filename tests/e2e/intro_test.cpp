@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "devserver_host_test.hpp"
-#include "webdriver_session.hpp"
+#include "tests/support/webdriver_session.hpp"
 
 namespace fs = std::filesystem;
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "host_process.hpp"
 #include "tests/host/support/fake_discord.hpp"
+#include "tests/support/host_process.hpp"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <set>
 
-#include "host_process.hpp"
+#include "tests/support/host_process.hpp"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

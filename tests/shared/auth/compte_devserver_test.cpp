@@ -10,8 +10,8 @@
 #include "shared/outils/TradZelk.hpp"
 #include "shared/outils/auth/CryptUtil.hpp"
 #include "shared/outils/auth/InfoJoueurPrincipal.hpp"
-#include "tests/devserver/devserver_process.hpp"
 #include "tests/shared/outils/reseau/module_enregistreur.hpp"
+#include "tests/support/devserver_process.hpp"
 
 namespace lks {
 namespace {

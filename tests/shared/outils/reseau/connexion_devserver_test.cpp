@@ -11,7 +11,7 @@
 #include "shared/outils/EtatZelk.hpp"
 #include "shared/outils/ModuleZelk.hpp"
 #include "shared/outils/TradZelk.hpp"
-#include "tests/devserver/devserver_process.hpp"
+#include "tests/support/devserver_process.hpp"
 
 namespace lks {
 namespace {

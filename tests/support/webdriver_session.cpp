@@ -1,8 +1,4 @@
-#include "webdriver_session.hpp"
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tests/support/webdriver_session.hpp"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -55,26 +51,15 @@ std::optional<std::pair<int, std::string>> echanger(std::uint16_t port, const st
 
 }  // namespace
 
-WebDriverProcess::WebDriverProcess(const std::map<std::string, std::string>& env) : port_(portLibre()) {
-  const std::string argumentPort = "--port=" + std::to_string(port_);
-  pid_ = fork();
-  if (pid_ == 0) {
-    for (const auto& [nom, valeur] : env) setenv(nom.c_str(), valeur.c_str(), 1);
-    execl("/usr/bin/WebKitWebDriver", "WebKitWebDriver", argumentPort.c_str(), "--host=127.0.0.1",
-          static_cast<char*>(nullptr));
-    _exit(127);
-  }
+WebDriverProcess::WebDriverProcess(const std::map<std::string, std::string>& env)
+    : port_(portLibre()),
+      process_({"/usr/bin/WebKitWebDriver", "--port=" + std::to_string(port_), "--host=127.0.0.1"}, env,
+               /*readFirstLine=*/false) {
   for (int essai = 0; essai < 100; ++essai) {
     if (echanger(port_, "GET", "/status", "")) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   throw std::runtime_error("WebKitWebDriver did not answer on port " + std::to_string(port_));
-}
-
-WebDriverProcess::~WebDriverProcess() {
-  if (pid_ <= 0) return;
-  kill(pid_, SIGTERM);
-  waitpid(pid_, nullptr, 0);
 }
 
 WebDriverSession::WebDriverSession(const WebDriverProcess& driver, const std::string& binary,

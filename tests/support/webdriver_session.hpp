@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/child_process.hpp"
+
 namespace lks::test {
 
 // A WebKitWebDriver on a free loopback port, started with extra environment variables that the program
@@ -18,15 +18,12 @@ namespace lks::test {
 class WebDriverProcess {
  public:
   explicit WebDriverProcess(const std::map<std::string, std::string>& env);
-  ~WebDriverProcess();
-  WebDriverProcess(const WebDriverProcess&) = delete;
-  WebDriverProcess& operator=(const WebDriverProcess&) = delete;
 
   std::uint16_t port() const { return port_; }
 
  private:
-  pid_t pid_ = -1;
   std::uint16_t port_ = 0;
+  ChildProcess process_;
 };
 
 // One WebDriver session: the driver launches `binary` with `args` (which must hold "--automation") and

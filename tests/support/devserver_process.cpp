@@ -1,10 +1,5 @@
-#include "tests/devserver/devserver_process.hpp"
+#include "tests/support/devserver_process.hpp"
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -21,25 +16,9 @@ DevserverProcess::DevserverProcess(const std::string& script, const std::vector<
     args.insert(args.end(), {"--script", (folder_.path() / "script.txt").string()});
   }
   args.insert(args.end(), flags.begin(), flags.end());
-  int out[2];
-  if (pipe(out) != 0) throw std::runtime_error("pipe failed");
-  pid_ = fork();
-  if (pid_ == 0) {
-    dup2(out[1], STDOUT_FILENO);
-    close(out[0]);
-    close(out[1]);
-    std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(out[1]);
+  process_.emplace(args, std::map<std::string, std::string>{}, /*readFirstLine=*/true);
   // The first line names the ports the devserver picked.
-  std::string line;
-  char c = 0;
-  while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
-  close(out[0]);
+  const std::string& line = process_->firstLine();
   std::smatch match;
   static const std::regex kPorts(R"(ws://127\.0\.0\.1:(\d+)/.*http://127\.0\.0\.1:(\d+)/)");
   if (!std::regex_search(line, match, kPorts)) {
@@ -49,14 +28,10 @@ DevserverProcess::DevserverProcess(const std::string& script, const std::vector<
   httpPort_ = static_cast<std::uint16_t>(std::stoi(match[2]));
 }
 
-DevserverProcess::~DevserverProcess() {
-  if (pid_ > 0) {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
+std::map<std::string, std::string> DevserverProcess::hostEnvironment() const {
+  const std::string web = "http://127.0.0.1:" + std::to_string(httpPort_) + "/";
+  return {{"LKS_SERVER", "127.0.0.1:" + std::to_string(gamePort_)}, {"LKS_WEB_HOST", web}, {"LKS_IMAGE_HOST", web}};
 }
-
-bool DevserverProcess::running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
 
 std::string DevserverProcess::log() const {
   std::ifstream in(folder_.path() / "devserver.log");

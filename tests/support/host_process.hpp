@@ -5,8 +5,11 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/support/scratch_folder.hpp"
 
 namespace lks::test {
 
@@ -26,17 +29,30 @@ std::map<std::string, std::string> reports(const std::string& out);
 
 inline constexpr int kHostRunTimeoutMs = 60000;
 
-// A fixture that gives each test a private home for the host (data, cache, config and runtime folders),
-// so runs share nothing with the machine or each other.
+// A private home for the host: data, cache, config and runtime folders in a fresh temporary folder,
+// removed when destroyed, so runs share nothing with the machine or each other.
+class PrivateHome {
+ public:
+  PrivateHome();
+
+  const std::filesystem::path& path() const { return folder_.path(); }
+  // XDG_DATA_HOME, XDG_CACHE_HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR inside it.
+  std::map<std::string, std::string> environment() const;
+
+ private:
+  ScratchFolder folder_{"lks-host-home"};
+};
+
+// A fixture that gives each test a private home for the host, and the environment of its runs.
 class HostRunTest : public ::testing::Test {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   // Opens `page` in the test host (run behind `wrapper` when given) and returns the JSON it reported
   // under `name`, or null after a test failure when it reported nothing.
   nlohmann::json runPage(const std::string& page, const std::string& name, std::vector<std::string> wrapper = {});
 
+  std::optional<PrivateHome> privateHome_;
   std::filesystem::path home_;
   std::map<std::string, std::string> env_;
 };

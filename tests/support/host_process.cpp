@@ -1,4 +1,4 @@
-#include "host_process.hpp"
+#include "tests/support/host_process.hpp"
 
 #include <glib.h>
 
@@ -51,21 +51,24 @@ std::map<std::string, std::string> reports(const std::string& out) {
   return found;
 }
 
-void HostRunTest::SetUp() {
-  home_ = std::filesystem::temp_directory_path() /
-          ("lks-host-test-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::filesystem::remove_all(home_);
-  std::filesystem::create_directories(home_ / "run");
-  std::filesystem::permissions(home_ / "run", std::filesystem::perms::owner_all);
-  env_ = {{"XDG_DATA_HOME", (home_ / "data").string()},
-          {"XDG_CACHE_HOME", (home_ / "cache").string()},
-          {"XDG_CONFIG_HOME", (home_ / "config").string()},
-          {"XDG_RUNTIME_DIR", (home_ / "run").string()},
-          {"LKS_WEB_HOST", "http://127.0.0.1:8080/"}};
+PrivateHome::PrivateHome() {
+  std::filesystem::create_directories(path() / "run");
+  std::filesystem::permissions(path() / "run", std::filesystem::perms::owner_all);
 }
 
-void HostRunTest::TearDown() { std::filesystem::remove_all(home_); }
+std::map<std::string, std::string> PrivateHome::environment() const {
+  return {{"XDG_DATA_HOME", (path() / "data").string()},
+          {"XDG_CACHE_HOME", (path() / "cache").string()},
+          {"XDG_CONFIG_HOME", (path() / "config").string()},
+          {"XDG_RUNTIME_DIR", (path() / "run").string()}};
+}
+
+void HostRunTest::SetUp() {
+  privateHome_.emplace();
+  home_ = privateHome_->path();
+  env_ = privateHome_->environment();
+  env_["LKS_WEB_HOST"] = "http://127.0.0.1:8080/";
+}
 
 nlohmann::json HostRunTest::runPage(const std::string& page, const std::string& name,
                                     std::vector<std::string> wrapper) {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "tests/devserver/scratch_folder.hpp"
+#include "tests/support/child_process.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 namespace lks::test {
 
@@ -18,21 +18,20 @@ namespace lks::test {
 class DevserverProcess {
  public:
   explicit DevserverProcess(const std::string& script = "", const std::vector<std::string>& flags = {});
-  ~DevserverProcess();
-  DevserverProcess(const DevserverProcess&) = delete;
-  DevserverProcess& operator=(const DevserverProcess&) = delete;
 
   std::uint16_t gamePort() const { return gamePort_; }
   std::uint16_t httpPort() const { return httpPort_; }
-  bool running() const;
+  bool running() const { return process_->running(); }
+  // The host's settings that point its game server, web host and image host at this devserver.
+  std::map<std::string, std::string> hostEnvironment() const;
 
   std::string log() const;
   // Waits until the log holds `text` (or the deadline passes) and says whether it does.
   bool waitForLog(const std::string& text, std::chrono::milliseconds deadline = std::chrono::seconds(5)) const;
 
  private:
-  devserver::test::ScratchFolder folder_;
-  pid_t pid_ = -1;
+  ScratchFolder folder_{"lks-devserver"};
+  std::optional<ChildProcess> process_;
   std::uint16_t gamePort_ = 0;
   std::uint16_t httpPort_ = 0;
 };

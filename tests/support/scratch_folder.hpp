@@ -6,13 +6,14 @@
 #include <stdexcept>
 #include <string>
 
-namespace lks::devserver::test {
+namespace lks::test {
 
-// A fresh folder under the temporary directory, removed with everything in it when destroyed.
+// A fresh folder under the temporary directory, named from `prefix`, removed with everything in it
+// when destroyed.
 class ScratchFolder {
  public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lks-devserver-XXXXXX").string();
+  explicit ScratchFolder(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
   }
@@ -29,4 +30,4 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace lks::devserver::test
+}  // namespace lks::test
