@@ -2,8 +2,6 @@
 // and the size of the client's WebAssembly. The client marks its first drawn frame in the page's
 // performance timeline ("lks-premiere-image"); the host is started through a wrapper that writes the
 // wall clock just before it runs the host. Prints "name: value unit" lines like the other benchmarks.
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -61,16 +59,7 @@ double mesurerUnDemarrage(const DevserverProcess& devserver) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The host needs a display: a machine without one gets a virtual one.
-  if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-    std::vector<char*> commande{const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
-                                const_cast<char*>("-screen 0 1600x1000x24")};
-    commande.insert(commande.end(), argv, argv + argc);
-    commande.push_back(nullptr);
-    ::execvp("xvfb-run", commande.data());
-    std::perror("xvfb-run");
-    return 1;
-  }
+  ensureDisplay(argc, argv, "1600x1000x24");
   try {
     DevserverProcess devserver;
     std::vector<double> durees;

@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 namespace lks::test {
@@ -49,6 +51,18 @@ std::map<std::string, std::string> reports(const std::string& out) {
     if (space != std::string::npos) found[line.substr(7, space - 7)] = line.substr(space + 1);
   }
   return found;
+}
+
+void ensureDisplay(int argc, char** argv, const std::string& screen) {
+  if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) return;
+  std::string screenOption = "-screen 0 " + screen;
+  std::vector<char*> command{const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
+                             screenOption.data()};
+  command.insert(command.end(), argv, argv + argc);
+  command.push_back(nullptr);
+  execvp("xvfb-run", command.data());
+  std::perror("xvfb-run");
+  std::exit(1);
 }
 
 PrivateHome::PrivateHome() {

@@ -29,6 +29,10 @@ std::map<std::string, std::string> reports(const std::string& out);
 
 inline constexpr int kHostRunTimeoutMs = 60000;
 
+// For a program that opens host windows itself: on a machine without a display it runs again under a
+// virtual one with a screen of `screen` (WIDTHxHEIGHTxDEPTH) and does not return; with one, it returns.
+void ensureDisplay(int argc, char** argv, const std::string& screen);
+
 // A private home for the host: data, cache, config and runtime folders in a fresh temporary folder,
 // removed when destroyed, so runs share nothing with the machine or each other.
 class PrivateHome {
