@@ -54,12 +54,12 @@ TEST(DevserverBadInput, ClientsThatCannotBeReadAreDroppedAndOthersAreStillServed
   WsClient flood(server.gamePort());
   Bytes keepAlives;
   for (int i = 0; i < 2000; ++i) keepAlives = keepAlives + clientFrame(static_cast<std::uint8_t>(i % 100), code(26, 26));
-  flood.send(keepAlives);
+  flood.sendUntilDropped(keepAlives);
   EXPECT_TRUE(flood.closedByServer());
   EXPECT_TRUE(server.waitForLog("dropped: flood"));
 
   WsClient huge(server.gamePort());
-  huge.send(Bytes(100 * 1024, 0));
+  huge.sendUntilDropped(Bytes(100 * 1024, 0));
   EXPECT_TRUE(huge.closedByServer());
 
   // Every dropped client has left, so the next one is alone online.

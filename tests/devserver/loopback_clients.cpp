@@ -57,6 +57,17 @@ WsClient::WsClient(std::uint16_t port) : ws_(io_) {
 
 void WsClient::send(const Bytes& bytes) { ws_.write(boost::asio::buffer(bytes)); }
 
+void WsClient::sendUntilDropped(const Bytes& bytes) {
+  beast::error_code error;
+  ws_.write(boost::asio::buffer(bytes), error);
+  if (!error) return;
+  if (error != boost::asio::error::broken_pipe && error != boost::asio::error::connection_reset &&
+      error != beast::websocket::error::closed) {
+    throw beast::system_error(error);
+  }
+  closed_ = true;
+}
+
 WsClient::Read WsClient::readOne(beast::flat_buffer& buffer) {
   if (closed_) return Read::Closed;
   std::optional<beast::error_code> result;

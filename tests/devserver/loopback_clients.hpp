@@ -35,6 +35,10 @@ class WsClient {
   explicit WsClient(std::uint16_t port);
 
   void send(const Bytes& bytes);
+  // Sends `bytes` to a server expected to drop this client part-way through them: the server closing
+  // the connection during the write ends it quietly (the connection then counts as closed by the
+  // server); any other failure throws as send() does.
+  void sendUntilDropped(const Bytes& bytes);
   // The next message from the server, or nothing when the connection ended or nothing came in time.
   std::optional<Bytes> receive();
   // True when the server closes the connection (reading and discarding messages until then).
