@@ -2,17 +2,16 @@
 // the page reads the start-up data file as the client does and plays the creature's running animation.
 // Two pictures of the window 300 ms apart differ, and each picture of the run was fetched once, at the
 // data folder + the creature's folder + the picture's name + "?v=" + the client's version.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
 
 #include "devserver_host_test.hpp"
+#include "tests/support/capture_image.hpp"
 #include "tests/support/webdriver_session.hpp"
 
 namespace fs = std::filesystem;
@@ -23,38 +22,21 @@ namespace {
 constexpr std::uint32_t kFond = 0x2A3B4C;  // the page's canvas behind the creature
 constexpr std::uint32_t kBlanc = 0xFFFFFF;  // the page around the canvas
 
-bool proche(std::uint32_t a, std::uint32_t b) {
-  for (const int decalage : {0, 8, 16}) {
-    if (std::abs(static_cast<int>((a >> decalage) & 0xFF) - static_cast<int>((b >> decalage) & 0xFF)) > 6) return false;
-  }
-  return true;
-}
-
 struct Comparaison {
   int creature = 0;     // pixels of the first picture that are neither the canvas nor the page
   int differences = 0;  // pixels that changed from the first picture to the second
 };
 
 Comparaison comparer(const fs::path& premiere, const fs::path& seconde) {
-  cairo_surface_t* a = cairo_image_surface_create_from_png(premiere.c_str());
-  cairo_surface_t* b = cairo_image_surface_create_from_png(seconde.c_str());
+  const CaptureImage a(premiere), b(seconde);
   Comparaison resultat;
-  if (cairo_surface_status(a) == CAIRO_STATUS_SUCCESS && cairo_surface_status(b) == CAIRO_STATUS_SUCCESS &&
-      cairo_image_surface_get_width(a) == cairo_image_surface_get_width(b) &&
-      cairo_image_surface_get_height(a) == cairo_image_surface_get_height(b)) {
-    for (int y = 0; y < cairo_image_surface_get_height(a); ++y) {
-      const auto* ligneA = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(a) +
-                                                                   y * cairo_image_surface_get_stride(a));
-      const auto* ligneB = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(b) +
-                                                                   y * cairo_image_surface_get_stride(b));
-      for (int x = 0; x < cairo_image_surface_get_width(a); ++x) {
-        resultat.creature += !proche(ligneA[x], kFond) && !proche(ligneA[x], kBlanc);
-        resultat.differences += !proche(ligneA[x], ligneB[x]);
-      }
+  if (a.largeur() != b.largeur() || a.hauteur() != b.hauteur()) return resultat;
+  for (int y = 0; y < a.hauteur(); ++y) {
+    for (int x = 0; x < a.largeur(); ++x) {
+      resultat.creature += !couleursProches(a.pixel(x, y), kFond) && !couleursProches(a.pixel(x, y), kBlanc);
+      resultat.differences += !couleursProches(a.pixel(x, y), b.pixel(x, y));
     }
   }
-  cairo_surface_destroy(a);
-  cairo_surface_destroy(b);
   return resultat;
 }
 

@@ -1,14 +1,19 @@
 // Logging in through the real host window against the devserver, driven by WebKitWebDriver. The
 // test runs in a private D-Bus session with its own keyring, so the remembered password is kept where
-// a player's would be, and the host is restarted to find it again.
+// a player's would be, and the host is restarted to find it again. Once logged in, the player stands
+// in the demo world: lit, centred in the window, with the creatures around moving.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
 
 #include "devserver_host_test.hpp"
+#include "tests/support/capture_image.hpp"
 #include "tests/support/webdriver_session.hpp"
 
 namespace fs = std::filesystem;
@@ -26,6 +31,62 @@ constexpr const char* kChampChat = "input:not([type='password']):not([placeholde
 
 // WebDriver's Enter key.
 constexpr const char* kEntree = "\xee\x80\x87";
+
+// A JavaScript expression: whether the loading screen, the only page element showing the game's logo
+// once the player is logged in, has gone.
+constexpr const char* kChargementFini =
+    "!Array.from(document.querySelectorAll('img')).some((i) => (i.getAttribute('src') || '').endsWith("
+    "'game_logo.png') && i.offsetParent !== null)";
+
+// What a screenshot of the world shows, worked out from its pixels alone.
+struct VueMonde {
+  double partEclairee = 0;  // share of the pixels that are neither the black cover nor near-black
+  int tunique = 0;          // pixels of the player's red tunic, anywhere in the window
+  double tuniqueX = 0, tuniqueY = 0;  // their mean position, relative to the window's centre
+};
+
+// The player's tunic is the only strong red of the demo world: red well over twice green and blue.
+// Grass, water, wood, skin and the green creatures all fail this, lit or dimmed.
+bool rougeTunique(std::uint32_t c) {
+  const int r = static_cast<int>(c >> 16 & 0xFF), g = static_cast<int>(c >> 8 & 0xFF), b = static_cast<int>(c & 0xFF);
+  return r >= 60 && r > 2 * g && r > 2 * b;
+}
+
+VueMonde regarder(const CaptureImage& image) {
+  VueMonde vue;
+  long eclaires = 0;
+  for (int y = 0; y < image.hauteur(); ++y) {
+    for (int x = 0; x < image.largeur(); ++x) {
+      const std::uint32_t c = image.pixel(x, y);
+      eclaires += (c >> 16 & 0xFF) > 40 || (c >> 8 & 0xFF) > 40 || (c & 0xFF) > 40;
+      if (rougeTunique(c)) {
+        ++vue.tunique;
+        vue.tuniqueX += x - image.largeur() / 2.0;
+        vue.tuniqueY += y - image.hauteur() / 2.0;
+      }
+    }
+  }
+  if (image.largeur() > 0) vue.partEclairee = static_cast<double>(eclaires) / (image.largeur() * image.hauteur());
+  if (vue.tunique > 0) {
+    vue.tuniqueX /= vue.tunique;
+    vue.tuniqueY /= vue.tunique;
+  }
+  return vue;
+}
+
+// Pixels that changed between two screenshots, outside a box of `demiLargeur` × `demiHauteur` on
+// each side of the window's centre (where the player stands, animated on the spot).
+int changementsAutour(const CaptureImage& a, const CaptureImage& b, int demiLargeur, int demiHauteur) {
+  if (a.largeur() != b.largeur() || a.hauteur() != b.hauteur()) return 0;
+  int changes = 0;
+  for (int y = 0; y < a.hauteur(); ++y) {
+    for (int x = 0; x < a.largeur(); ++x) {
+      const bool joueur = std::abs(x - a.largeur() / 2) < demiLargeur && std::abs(y - a.hauteur() / 2) < demiHauteur;
+      changes += !joueur && !couleursProches(a.pixel(x, y), b.pixel(x, y));
+    }
+  }
+  return changes;
+}
 
 // A JavaScript expression: whether a displayed element of its own holds this text.
 std::string texteAffiche(const std::string& texte) {
@@ -81,7 +142,9 @@ class LoginTest : public DevserverHostTest {
   std::unique_ptr<WebDriverProcess> pilote_;
 };
 
-TEST_F(LoginTest, WithTheLoginSwitchOnTheGuestLogsInAtOnce) {
+// The guest enters the world straight away: once the loading screen and the black cover have gone, the
+// world is lit, the player's creature stands at the window's centre and the wandering creatures move.
+TEST_F(LoginTest, WithTheLoginSwitchOnTheGuestLogsInAtOnceAndStandsInTheWorld) {
   auto session = ouvrir("/?login=1");
   EXPECT_TRUE(devserver_.waitForLog("\"Souris\"", std::chrono::seconds(40))) << devserver_.log();
   EXPECT_TRUE(devserver_.waitForLog("send (26, 2)", std::chrono::seconds(10))) << "no login result";
@@ -90,6 +153,32 @@ TEST_F(LoginTest, WithTheLoginSwitchOnTheGuestLogsInAtOnce) {
   EXPECT_FALSE(session->script("return document.querySelector(\"input[type='password']\") !== null;").get<bool>())
       << "the login window was never needed";
   session->capture(artefact("login-guest.png"));
+
+  ASSERT_TRUE(session->attendre(kChargementFini, std::chrono::seconds(60))) << "the loading screen never closed";
+  // The black cover fades out after the loading screen: wait for the world to show through.
+  const fs::path premiere = artefact("world-1.png"), seconde = artefact("world-2.png");
+  VueMonde vue;
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  do {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    session->capture(premiere);
+    vue = regarder(CaptureImage(premiere));
+  } while (vue.partEclairee < 0.5 && std::chrono::steady_clock::now() < fin);
+  // Once it shows through, the cover is on its way out: let the fade end before looking closer.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  session->capture(premiere);
+  vue = regarder(CaptureImage(premiere));
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  session->capture(seconde);
+
+  EXPECT_GT(vue.partEclairee, 0.5) << "the world is dark: still behind the black cover?";
+  EXPECT_GT(vue.tunique, 100) << "the player's creature is not in the window";
+  EXPECT_LT(std::abs(vue.tuniqueX), 40) << "the player stands off-centre, at " << vue.tuniqueX << ", " << vue.tuniqueY;
+  // The camera centres the player's ground point: the tunic is above it, within the creature's height.
+  EXPECT_LT(vue.tuniqueY, 0) << "the player stands off-centre, at " << vue.tuniqueX << ", " << vue.tuniqueY;
+  EXPECT_GT(vue.tuniqueY, -100) << "the player stands off-centre, at " << vue.tuniqueX << ", " << vue.tuniqueY;
+  EXPECT_GT(changementsAutour(CaptureImage(premiere), CaptureImage(seconde), 100, 120), 50)
+      << "nothing moved around the player in 400 ms";
 }
 
 // One account's life: created in the window, remembered, found again after a restart, a wrong password
