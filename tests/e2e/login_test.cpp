@@ -14,6 +14,7 @@
 
 #include "devserver_host_test.hpp"
 #include "tests/support/capture_image.hpp"
+#include "tests/support/game_page.hpp"
 #include "tests/support/webdriver_session.hpp"
 
 namespace fs = std::filesystem;
@@ -31,12 +32,6 @@ constexpr const char* kChampChat = "input:not([type='password']):not([placeholde
 
 // WebDriver's Enter key.
 constexpr const char* kEntree = "\xee\x80\x87";
-
-// A JavaScript expression: whether the loading screen, the only page element showing the game's logo
-// once the player is logged in, has gone.
-constexpr const char* kChargementFini =
-    "!Array.from(document.querySelectorAll('img')).some((i) => (i.getAttribute('src') || '').endsWith("
-    "'game_logo.png') && i.offsetParent !== null)";
 
 // What a screenshot of the world shows, worked out from its pixels alone.
 struct VueMonde {
