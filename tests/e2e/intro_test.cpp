@@ -1,17 +1,16 @@
 // The start-up sequence a player sees in the real host against the devserver: the publisher's logo, then
 // the intro with its characters landed and the game's logo floating, then a press and the login window.
 // Each stage is recognised by its colours in the window's picture, and kept as an artefact.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
 
 #include "devserver_host_test.hpp"
+#include "tests/support/capture_image.hpp"
 #include "tests/support/webdriver_session.hpp"
 
 namespace fs = std::filesystem;
@@ -23,24 +22,13 @@ constexpr std::uint32_t kOrLogo = 0xE8C15A;    // the publisher's letters and wh
 constexpr std::uint32_t kVertTrek = 0xD4F98E;  // "TREK" on the game's logo
 
 // Pixels of the picture within a few steps of `couleur` on every channel.
-int compter(const fs::path& image, std::uint32_t couleur) {
-  cairo_surface_t* surface = cairo_image_surface_create_from_png(image.c_str());
-  EXPECT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS) << image;
+int compter(const fs::path& fichier, std::uint32_t couleur) {
+  const CaptureImage image(fichier);
+  EXPECT_GT(image.largeur(), 0) << "unreadable picture " << fichier;
   int total = 0;
-  const auto* donnees = cairo_image_surface_get_data(surface);
-  const int pas = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < cairo_image_surface_get_height(surface); ++y) {
-    const auto* ligne = reinterpret_cast<const std::uint32_t*>(donnees + y * pas);
-    for (int x = 0; x < cairo_image_surface_get_width(surface); ++x) {
-      bool proche = true;
-      for (const int decalage : {0, 8, 16}) {
-        proche = proche && std::abs(static_cast<int>((ligne[x] >> decalage) & 0xFF) -
-                                    static_cast<int>((couleur >> decalage) & 0xFF)) <= 6;
-      }
-      total += proche;
-    }
+  for (int y = 0; y < image.hauteur(); ++y) {
+    for (int x = 0; x < image.largeur(); ++x) total += couleursProches(image.pixel(x, y), couleur);
   }
-  cairo_surface_destroy(surface);
   return total;
 }
 
