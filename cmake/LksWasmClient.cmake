@@ -20,14 +20,15 @@ if(LKS_BUILD_WASM)
     USES_TERMINAL_BUILD ON
     BUILD_BYPRODUCTS ${LKS_CLIENT_DIR}/client.js ${LKS_CLIENT_DIR}/client.wasm)
   # The test and benchmark pages, in the same tree, after the client and only when asked for.
-  set(pages scene_page scene_bench_page rovudaz_page creature_page creatures_bench_page)
+  set(pages scene_page scene_bench_page rovudaz_page creature_page creatures_bench_page world_bench_page)
   add_custom_target(client_wasm_pages ALL
     COMMAND ${emenv} ${CMAKE_COMMAND} --build ${LKS_WASM_BINARY_DIR} --target ${pages}
     USES_TERMINAL
     BYPRODUCTS ${LKS_CLIENT_DIR}/scene_page.js ${LKS_CLIENT_DIR}/scene_page.wasm ${LKS_CLIENT_DIR}/scene_bench_page.js
                ${LKS_CLIENT_DIR}/scene_bench_page.wasm ${LKS_CLIENT_DIR}/rovudaz_page.js
                ${LKS_CLIENT_DIR}/creature_page.js ${LKS_CLIENT_DIR}/creature_page.wasm
-               ${LKS_CLIENT_DIR}/creatures_bench_page.js ${LKS_CLIENT_DIR}/creatures_bench_page.wasm)
+               ${LKS_CLIENT_DIR}/creatures_bench_page.js ${LKS_CLIENT_DIR}/creatures_bench_page.wasm
+               ${LKS_CLIENT_DIR}/world_bench_page.js ${LKS_CLIENT_DIR}/world_bench_page.wasm)
   add_dependencies(client_wasm_pages client_wasm)
 else()
   add_custom_target(client_wasm)

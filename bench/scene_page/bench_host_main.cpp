@@ -1,6 +1,7 @@
 // The host that runs the page benchmark: its packaged page draws moving sprites with our renderer,
 // or at "/?pixi" the same scene with the peer renderer, or at "/creatures.html" times running
-// creatures, and hands its figures to the `bench_report` command, which prints them and ends the run.
+// creatures, or at "/world.html" times world frames and world messages, and hands its figures to the
+// `bench_report` command, which prints them and ends the run.
 #include <gtk/gtk.h>
 
 #include <cstdio>
