@@ -6,7 +6,6 @@
 #include <random>
 #include <vector>
 
-#include "game/_lksTrek/EtatTRK.hpp"
 #include "game/_monde/MondeTRK.hpp"
 #include "shared/outils/Mathematiques.hpp"
 
@@ -19,8 +18,8 @@ class FouleMonde {
  public:
   static constexpr double kImageMs = 1000.0 / 60;
 
+  // Natively the game's state is started afresh first; the page starts fresh.
   FouleMonde(int mobiles, int aplats) {
-    EtatTRK::reinitialiser();
     Mathematiques::initialisationTableCosSin();
     AplatTRK::alea = [this] { return std::uniform_real_distribution<double>(0, 1)(alea_); };
     monde_ = std::make_unique<MondeTRK>(1280, 720);

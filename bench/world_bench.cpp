@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "bench/foule_monde.hpp"
+#include "game/_lksTrek/EtatTRK.hpp"
 #include "platform/system/native/virtual_clock.hpp"
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 using namespace lks;
 
 void imageMonde(benchmark::State& state) {
+  EtatTRK::reinitialiser();
   platform::VirtualClock::reset(0);
   bench::FouleMonde foule(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   const auto image = [&] {
