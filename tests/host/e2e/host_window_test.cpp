@@ -1,5 +1,4 @@
 // Real host windows under Xvfb: the test host with the test pages, and the game host itself.
-#include <cairo.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -7,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "tests/support/capture_image.hpp"
 #include "tests/support/host_process.hpp"
 
 namespace fs = std::filesystem;
@@ -79,21 +79,15 @@ struct Screenshot {
 };
 
 Screenshot readScreenshot(const fs::path& png) {
-  cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());
+  const CaptureImage image(png);
   Screenshot shot;
-  if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
-    shot.width = cairo_image_surface_get_width(image);
-    shot.height = cairo_image_surface_get_height(image);
-    std::set<std::uint32_t> colours;
-    const auto* data = cairo_image_surface_get_data(image);
-    const int stride = cairo_image_surface_get_stride(image);
-    for (int y = 0; y < shot.height; y += 2) {
-      const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-      for (int x = 0; x < shot.width; x += 2) colours.insert(row[x]);
-    }
-    shot.colours = colours.size();
+  shot.width = image.largeur();
+  shot.height = image.hauteur();
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < shot.height; y += 2) {
+    for (int x = 0; x < shot.width; x += 2) colours.insert(image.pixel(x, y));
   }
-  cairo_surface_destroy(image);
+  shot.colours = colours.size();
   return shot;
 }
 

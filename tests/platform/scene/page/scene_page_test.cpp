@@ -1,6 +1,5 @@
 // The scene graph in the real host: the page is photographed and its parts looked for at their
 // places, among them the square that shows the page's own check of the text stroke. The screenshot is kept as an artefact.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,15 +7,16 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/capture_image.hpp"
+
 namespace {
 
 struct Rgb {
   int r, g, b;
 };
 
-Rgb pixelAt(cairo_surface_t* surface, int x, int y) {
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const auto word = *reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(surface) + x * 4);
+Rgb pixelAt(const lks::test::CaptureImage& capture, int x, int y) {
+  const std::uint32_t word = capture.pixel(x, y);
   return {static_cast<int>((word >> 16) & 0xFF), static_cast<int>((word >> 8) & 0xFF), static_cast<int>(word & 0xFF)};
 }
 
@@ -35,15 +35,14 @@ TEST(ScenePage, HostShowsSpritesPerspectiveTextAndFilter) {
   const std::string command = std::string(LKS_SCENE_PAGE_HOST) + " --screenshot " + shot + " --quit-after 6000";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-  cairo_surface_t* surface = cairo_image_surface_create_from_png(shot.c_str());
-  ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS) << "no screenshot at " << shot;
-  cairo_surface_flush(surface);
+  const lks::test::CaptureImage surface(shot);
+  ASSERT_GT(surface.largeur(), 0) << "no screenshot at " << shot;
   // The canvas sits where the page's default margins put it: its top-left is the first background
   // pixel on the diagonal.
   int origin = 0;
   while (origin < 100 && !near(pixelAt(surface, origin, origin), {0x22, 0x22, 0x22})) ++origin;
   ASSERT_LT(origin, 100) << "no canvas in the screenshot";
-  const auto pixelAt = [&](cairo_surface_t* s, int x, int y) { return ::pixelAt(s, origin + x, origin + y); };
+  const auto pixelAt = [&](const lks::test::CaptureImage& s, int x, int y) { return ::pixelAt(s, origin + x, origin + y); };
   EXPECT_TRUE(near(pixelAt(surface, 30, 30), {255, 0, 0})) << "sprite";
   EXPECT_TRUE(near(pixelAt(surface, 150, 30), {0x22, 0x22, 0x22})) << "background";
   EXPECT_TRUE(near(pixelAt(surface, 220, 30), {0, 255, 0})) << "the page's check of the text stroke (red: it covers glyphs)";
@@ -57,7 +56,6 @@ TEST(ScenePage, HostShowsSpritesPerspectiveTextAndFilter) {
     for (int x = 10; x < 130; ++x) textPixels += pixelAt(surface, x, y).r > 200;
   }
   EXPECT_GT(textPixels, 100) << "text";
-  cairo_surface_destroy(surface);
 }
 
 }  // namespace
