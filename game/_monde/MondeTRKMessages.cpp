@@ -6,6 +6,7 @@
 #include "game/_lksTrek/LKSTrek.hpp"
 #include "game/_monde/DessinDebugTRK.hpp"
 #include "game/_monde/MondeTRK.hpp"
+#include "game/_monde/_mobile/OutilsMobileTRK.hpp"
 #include "game/interfaces/InterfaceChargementTRK.hpp"
 #include "game/interfaces/ModuleChargementMondeTRK.hpp"
 #include "platform/scene/renderer.hpp"
@@ -84,15 +85,14 @@ void MondeTRK::donneeSecteur(ChaineOctet& msg) {
   }
   const std::uint16_t nombreMobile = msg.l16();
   for (std::uint16_t i = 0; i < nombreMobile; ++i) {
-    auto mobile = std::make_unique<MobileTRK>();
+    auto mobile = OutilsMobileTRK::creerMobile(msg);
     mobile->deserialisation(msg);
     ajouterMobile(std::move(mobile), true);
   }
 }
 
 void MondeTRK::nouveauMobile(bool joueurPrincipal, ChaineOctet& msg) {
-  // Every kind reads the base record; kinds with their own trailer come with their behaviour.
-  auto mobile = std::make_unique<MobileTRK>();
+  auto mobile = OutilsMobileTRK::creerMobile(msg);
   if (joueurPrincipal) {
     mobile->estJoueurPrincipal = true;
     MobileTRK::joueurPrincipal = mobile.get();

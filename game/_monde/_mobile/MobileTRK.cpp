@@ -91,6 +91,7 @@ void MobileTRK::deserialisation(ChaineOctet& msg) {
   for (std::uint8_t i = 0; i < nombreAplat; ++i) ajouterAplatMobile(std::make_unique<AplatMobileTRK>(msg));
   listeInteraction.resize(msg.l8());
   for (auto& interaction : listeInteraction) interaction = msg.l8();
+  deserialisationSupplementaire(msg);
 
   porteeTotale = rayonInterne + porteeAttaque;
   rotation = static_cast<float>(infoCommune.rotation);
@@ -303,6 +304,7 @@ void MobileTRK::boucle(double temps, double delta, bool) {
     for (auto& aplat : listeAplatMobile_) {
       if (aplat->boucleRequise) aplat->boucle(temps, delta);
     }
+    boucleSupplementaire(temps, delta);
   }
   if (creature_ && creature_->scale.y != 1) creature_->scale.y += (1 - creature_->scale.y) * 0.2F;
   if (estMort) {

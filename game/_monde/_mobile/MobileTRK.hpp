@@ -54,6 +54,8 @@ class MobileTRK : public scene::Container {
   ~MobileTRK() override;
 
   void deserialisation(ChaineOctet& msg);
+  // The kind's own trailer at the end of the record; the base kind has none.
+  virtual void deserialisationSupplementaire(ChaineOctet&) {}
   // The movement speed (u16).
   void majCaracteristique(ChaineOctet& msg);
 
@@ -96,6 +98,8 @@ class MobileTRK : public scene::Container {
 
   // One frame (the world calls it for its moving mobiles and the static ones of visible sectors).
   void boucle(double temps, double delta, bool tick);
+  // The kind's own frame while the mobile is displayed.
+  virtual void boucleSupplementaire(double, double) {}
   void destruction();
 
   // Identity and kind.

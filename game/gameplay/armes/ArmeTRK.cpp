@@ -1,13 +1,33 @@
 #include "game/gameplay/armes/ArmeTRK.hpp"
 
+#include <map>
+
+#include "game/gameplay/armes/TypesArmeTRK.hpp"
 #include "shared/outils/reseau/ChaineOctet.hpp"
 
 namespace lks {
+namespace {
+
+template <class Arme>
+std::unique_ptr<ArmeTRK> creer() {
+  return std::make_unique<Arme>();
+}
+
+// The kind codes of the record; any other code is a plain weapon with no visible action.
+const std::map<std::uint8_t, std::unique_ptr<ArmeTRK> (*)()> indexArme = {
+    {1, &creer<ArmeEpee>},        {2, &creer<ArmeEpee>},        {3, &creer<ArmeDague>},
+    {4, &creer<ArmeBouclier>},    {5, &creer<ArmeArc>},         {6, &creer<ArmeBandage>},
+    {100, &creer<ArmeCuistoAjout>}, {101, &creer<ArmeCuistoSuppr>},
+};
+
+}  // namespace
 
 std::unique_ptr<ArmeTRK> OutilsArmeTRK::recupArme(ChaineOctet& msg, MobileTRK* mobile) {
   const std::uint8_t type = msg.l8();
   if (type == 0) return nullptr;
-  auto arme = std::make_unique<ArmeTRK>();
+  const auto entree = indexArme.find(type);
+  // The kind's defaults are in place before the record's values replace them.
+  std::unique_ptr<ArmeTRK> arme = entree == indexArme.end() ? std::make_unique<ArmeTRK>() : entree->second();
   arme->mobile = mobile;
   arme->type = type;
   arme->identifiant = msg.l16();
