@@ -299,6 +299,9 @@ void MondeTRK::viderTout() {
   formesDebug_.clear();
   marqueursDebug_.clear();
   rectanglesLumiereMonde.clear();
+  collisions_.vider();
+  cercleRencontre_.reset();
+  anneauRencontre_.reset();
 }
 
 void MondeTRK::resetMonde() {

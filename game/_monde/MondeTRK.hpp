@@ -14,6 +14,7 @@
 #include "game/_monde/CameraTRK.hpp"
 #include "game/_monde/Detachable.hpp"
 #include "game/_monde/LumiereMondeTRK.hpp"
+#include "game/_monde/collision/GestionnaireCollisionsMondeTRK.hpp"
 #include "game/_monde/SecteurMonde.hpp"
 #include "game/_monde/_mobile/MobileTRK.hpp"
 #include "platform/scene/camera3d.hpp"
@@ -86,6 +87,20 @@ class MondeTRK : public scene::Container {
   void mettreEnAttenteAffichage(MobileTRK& mobile);
   void mettreEnAttenteAffichage(AplatTRK& aplat);
   void majVisibiliteSecteur();
+
+  // Walls and the encounter's arena.
+  void ajouterSegmentCollision(double x1, double y1, double x2, double y2, std::int32_t identifiant);
+  void modifierSegmentCollision(std::int32_t identifiant, double x1, double y1, double x2, double y2);
+  void retirerSegmentCollision(std::int32_t identifiant);
+  // Where a move of a mobile that collides really ends: a move out of the arena is refused, the
+  // others are cut at the walls.
+  GestionnaireCollisionsMondeTRK::Point ajusterCibleDeplacementSuivantCollisions(double x, double y, double dx,
+                                                                                double dy) const;
+  // A radius of 0 clears the arena.
+  void defCollisionCercleTemporaire(double x, double y, double rayon);
+  const GestionnaireCollisionsMondeTRK& collisions() const { return collisions_; }
+  const std::optional<CercleRencontreTRK>& cercleRencontre() const { return cercleRencontre_; }
+  scene::Sprite3d* anneauRencontre() const { return anneauRencontre_ ? anneauRencontre_->get() : nullptr; }
 
   // Camera.
   void defCamera(MobileTRK* cible) { infoCamera.defCible(cible); }
@@ -172,6 +187,7 @@ class MondeTRK : public scene::Container {
   std::size_t nombreSecteur() const { return indexSecteur_.size(); }
 
  private:
+  static void initialisationPaquetsCollisions(ProtoMZelk& protocole);
   using ElementAAfficher = std::variant<MobileTRK*, AplatTRK*>;
 
   void construireAffichage();
@@ -240,6 +256,9 @@ class MondeTRK : public scene::Container {
   std::unordered_map<const scene::Container*, std::shared_ptr<AnimMath>> animations_;
   std::unordered_map<std::int32_t, Detachable<scene::Sprite3d>> formesDebug_;
   std::vector<Detachable<scene::Sprite3d>> marqueursDebug_;
+  GestionnaireCollisionsMondeTRK collisions_;
+  std::optional<CercleRencontreTRK> cercleRencontre_;
+  std::optional<Detachable<scene::Sprite3d>> anneauRencontre_;
   scene::Renderer* rendu_ = nullptr;
   double tempsCreation_;
   int largeur_;

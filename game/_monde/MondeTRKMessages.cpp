@@ -27,11 +27,13 @@ void MondeTRK::chargementMonde(ChaineOctet& msg) {
   resetMonde();
   couleurFond = static_cast<std::uint32_t>(msg.l32s());
   definirFond(couleurFond);
-  // The segments bound the moves of mobiles that collide; the collision geometry reads them.
+  // The walls bound the moves of mobiles that collide. Each joins as it is read: a cut in the list
+  // keeps those before it.
   const std::uint16_t nombreSegment = msg.l16();
   for (std::uint16_t i = 0; i < nombreSegment; ++i) {
-    msg.l32s();
-    for (int j = 0; j < 4; ++j) msg.l16s();
+    const std::int32_t identifiant = msg.l32s();
+    const double x1 = msg.l16s(), y1 = msg.l16s(), x2 = msg.l16s(), y2 = msg.l16s();
+    ajouterSegmentCollision(x1, y1, x2, y2, identifiant);
   }
   if (auto* module = InterfaceChargementTRK::recupModule<ModuleChargementMondeTRK>()) module->estTermine = true;
 }

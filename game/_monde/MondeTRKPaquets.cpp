@@ -118,6 +118,7 @@ void MondeTRK::initialisationPaquets(ProtoMZelk& protocole) {
   protocole.ajouterPaquet(ProtoTRK::C_INTERFACE_CHARGEMENT, [](MsgZelk&) {
     InterfaceChargementTRK::ajouterModule(std::make_unique<ModuleChargementMondeTRK>());
   });
+  initialisationPaquetsCollisions(protocole);
 }
 
 }  // namespace lks
