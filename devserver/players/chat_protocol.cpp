@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "devserver/players/panel_commands.hpp"
 #include "devserver/world/world_commands.hpp"
 #include "shared/outils/auth/AutorisationJoueurZelk.hpp"
 
@@ -32,6 +33,10 @@ void chatLine(Lobby& lobby, const Message& request, ClientContext& client) {
   const Player* player = speaker(client);
   if (player == nullptr) return;
   if (const auto command = worldCommand(request.fields.at(0).bytes, *player)) {
+    for (const Message& message : *command) client.send(message);
+    return;
+  }
+  if (const auto command = panelCommand(request.fields.at(0).bytes, *player)) {
     for (const Message& message : *command) client.send(message);
     return;
   }

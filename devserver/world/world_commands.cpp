@@ -1,11 +1,11 @@
 #include "devserver/world/world_commands.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
 
+#include "devserver/players/command_words.hpp"
 #include "devserver/world/element_records.hpp"
 #include "devserver/world/world_codes.hpp"
 
@@ -20,31 +20,10 @@ constexpr int kShakeMs = 800;
 constexpr long kDefaultStrength = 10;
 constexpr double kCoordinateLimit = 32767;  // the flash's coordinates are 16-bit
 
-std::vector<std::string_view> words(std::string_view line) {
-  std::vector<std::string_view> out;
-  while (!line.empty()) {
-    const auto start = line.find_first_not_of(' ');
-    if (start == std::string_view::npos) break;
-    line.remove_prefix(start);
-    const auto end = line.find(' ');
-    out.push_back(line.substr(0, end));
-    line.remove_prefix(end == std::string_view::npos ? line.size() : end);
-  }
-  return out;
-}
-
-template <typename Number>
-std::optional<Number> number(std::string_view word) {
-  Number value{};
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
-  return value;
-}
-
 // (X, Y) from the two words after the command, within the 16-bit range that every command can carry.
 std::optional<std::pair<double, double>> point(const std::vector<std::string_view>& w) {
   if (w.size() != 3) return std::nullopt;
-  const auto x = number<double>(w[1]), y = number<double>(w[2]);
+  const auto x = commandNumber<double>(w[1]), y = commandNumber<double>(w[2]);
   if (!x || !y || std::abs(*x) > kCoordinateLimit || std::abs(*y) > kCoordinateLimit) return std::nullopt;
   return std::pair{*x, *y};
 }
@@ -54,7 +33,7 @@ std::vector<Message> usage(const char* text) { return {Message{kGame, kConsole, 
 }  // namespace
 
 std::optional<std::vector<Message>> worldCommand(std::string_view line, const Player& player) {
-  const auto w = words(line);
+  const auto w = commandWords(line);
   if (w.empty()) return std::nullopt;
   const auto id = integerField(FieldType::I32, player.id);
   if (w[0] == "/tp") {
@@ -77,7 +56,7 @@ std::optional<std::vector<Message>> worldCommand(std::string_view line, const Pl
                                 integerField(FieldType::U8, 0)}}};
   }
   if (w[0] == "/shake") {
-    const auto strength = w.size() == 1 ? std::optional<long>(kDefaultStrength) : w.size() == 2 ? number<long>(w[1]) : std::nullopt;
+    const auto strength = w.size() == 1 ? std::optional<long>(kDefaultStrength) : w.size() == 2 ? commandNumber<long>(w[1]) : std::nullopt;
     if (!strength || *strength < 1 || *strength > 255) return usage("usage: /shake [STRENGTH 1-255]");
     return std::vector{Message{kGame, kShake,
                                {integerField(FieldType::U8, *strength), integerField(FieldType::U16, kShakeMs), boolField(false)}}};

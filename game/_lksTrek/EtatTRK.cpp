@@ -6,10 +6,13 @@
 #include "game/_lksTrek/OptionsTRK.hpp"
 #include "game/_lksTrek/Steamlark.hpp"
 #include "game/_monde/MondeTRK.hpp"
+#include "game/interfaces/BarreXPTRK.hpp"
 #include "game/interfaces/CoffreSecretTRK.hpp"
 #include "game/interfaces/InterfaceChargementTRK.hpp"
 #include "game/interfaces/InterfaceDecoTRK.hpp"
 #include "game/interfaces/InterfaceLoginTRK.hpp"
+#include "game/interfaces/NotificationTRK.hpp"
+#include "game/interfaces/recompenses/InterfaceRecompenseRencontre.hpp"
 #include "shared/outils/EtatZelk.hpp"
 #include "shared/outils/divers/ValeursDepart.hpp"
 
@@ -34,7 +37,11 @@ ValeursDepart depart{std::tie(
 }  // namespace
 
 void EtatTRK::reinitialiser() {
-  // The client and its windows go first, while the document and the clock they hold are still there.
+  // The game's overlays go before the client, while its interface layer is still there; then the client
+  // and its windows, while the document and the clock they hold are still there.
+  BarreXPTRK::detruire();
+  NotificationTRK::detruire();
+  InterfaceRecompenseRencontre::detruire();
   LKSTrek::arreter();
   InterfaceLoginTRK::detruire();
   InterfaceChargementTRK::detruire();

@@ -3,6 +3,9 @@
 #include "game/_lksTrek/DonneesInitialisationTRK.hpp"
 #include "game/_monde/MondeTRK.hpp"
 #include "game/_monde/_mobile/MobileTRK.hpp"
+#include "game/interfaces/BarreXPTRK.hpp"
+#include "game/interfaces/NotificationTRK.hpp"
+#include "game/interfaces/recompenses/InterfaceRecompenseRencontre.hpp"
 #include "platform/system/console.hpp"
 #include "shared/outils/reseau/ProtoMZelk.hpp"
 
@@ -13,6 +16,9 @@ void ProtoTRK::initialisation(ProtoMZelk& protocole) {
   protocole.ajouterPaquet(C_CACHE_PICTO, &DonneesInitialisationTRK::receptionCachePicto);
   MondeTRK::initialisationPaquets(protocole);
   MobileTRK::initialisationPaquets(protocole);
+  NotificationTRK::initialisationPaquets(protocole);
+  BarreXPTRK::initialisationPaquets(protocole);
+  InterfaceRecompenseRencontre::initialisationPaquets(protocole);
   // The server sends these; they change nothing in this client.
   protocole.ajouterPaquet(C_REMPLACER_ANIM, [](MsgZelk&) {});
   protocole.ajouterPaquet(C_ETAT_PLANTE_BOTANISTE, [](MsgZelk&) {});

@@ -1,0 +1,75 @@
+// The demo's window commands as the bytes they send to the player who typed them, written by hand
+// from the messages' layouts; lines that are no command stay chat, and bad arguments get the usage.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "devserver/players/panel_commands.hpp"
+#include "devserver/protocol/message_codec.hpp"
+#include "tests/devserver/wire_bytes.hpp"
+
+namespace lks::devserver {
+namespace {
+
+using namespace test::wire;
+
+Bytes console(const std::string& text) { return code(128, 130) + str(text); }
+
+const Player kPlayer{1000004, "Zoe", 0, false, {}};
+
+std::optional<Bytes> sent(const std::string& line) {
+  const auto messages = panelCommand(line, kPlayer);
+  if (!messages) return std::nullopt;
+  Bytes out;
+  for (const Message& message : *messages) out = out + encodeMessage(message);
+  return out;
+}
+
+TEST(PanelCommands, EachCommandSendsItsWindowMessage) {
+  const struct {
+    const char* line;
+    Bytes bytes;
+  } cases[] = {
+      // (128, 98) u16 id, str text
+      {"/notify 7 Hello  there", code(128, 98) + u16(7) + str("Hello  there")},
+      {"/notify 0 $quete.nouvelle", code(128, 98) + u16(0) + str("$quete.nouvelle")},
+      // (128, 99) u16 id; (128, 100) u16 old, u16 new
+      {"/unnotify 65535", code(128, 99) + u16(65535)},
+      {"/renotify 3 9", code(128, 100) + u16(3) + u16(9)},
+      // (128, 122) i32 gain, i32 before, i32 full, u16 level before, u16 level after
+      {"/xp 50", code(128, 122) + i32(50) + i32(180) + i32(200) + u16(2) + u16(3)},
+      {"/xp 10", code(128, 122) + i32(10) + i32(180) + i32(200) + u16(2) + u16(2)},
+      {"/xp 450 180 200 2", code(128, 122) + i32(450) + i32(180) + i32(200) + u16(2) + u16(5)},
+      {"/xp -30 10 200 4", code(128, 122) + i32(-30) + i32(10) + i32(200) + u16(4) + u16(4)},
+      {"/xp 10 0 0 1", code(128, 122) + i32(10) + i32(0) + i32(0) + u16(1) + u16(1)},
+      // (128, 58) i32 chest, u8 count, per gift i32 id and i32 category
+      {"/chest", code(128, 58) + i32(1) + u8(3) + i32(1) + i32(1) + i32(2) + i32(2) + i32(3) + i32(3)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(sent(c.line), c.bytes) << c.line;
+}
+
+TEST(PanelCommands, BadArgumentsGetTheUsageAndOtherLinesStayChat) {
+  const struct {
+    const char* line;
+    std::optional<Bytes> bytes;
+  } cases[] = {
+      {"/notify 7", console("usage: /notify ID TEXT")},
+      {"/notify 65536 x", console("usage: /notify ID TEXT")},
+      {"/notify -1 x", console("usage: /notify ID TEXT")},
+      {"/unnotify", console("usage: /unnotify ID")},
+      {"/renotify 3", console("usage: /renotify OLD NEW")},
+      {"/xp", console("usage: /xp GAIN [BEFORE FULL LEVEL]")},
+      {"/xp ten", console("usage: /xp GAIN [BEFORE FULL LEVEL]")},
+      {"/xp 10 0 200", console("usage: /xp GAIN [BEFORE FULL LEVEL]")},
+      {"/xp 1000000 0 1 65535", console("usage: /xp GAIN [BEFORE FULL LEVEL]")},  // the level after overflows 16 bits
+      {"/chest 2", console("usage: /chest")},
+      {"hello /xp 5", std::nullopt},
+      {"/notifyx 1 a", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(sent(c.line), c.bytes) << c.line;
+}
+
+}  // namespace
+}  // namespace lks::devserver
