@@ -10,9 +10,12 @@
 #include "game/interfaces/CoffreSecretTRK.hpp"
 #include "game/interfaces/InterfaceChargementTRK.hpp"
 #include "game/interfaces/InterfaceDecoTRK.hpp"
+#include "game/interfaces/InterfaceInventoryTRK.hpp"
 #include "game/interfaces/InterfaceLoginTRK.hpp"
 #include "game/interfaces/NotificationTRK.hpp"
 #include "game/interfaces/recompenses/InterfaceRecompenseRencontre.hpp"
+#include "game/interfaces/trade/InterfaceNotificationTradeRequestTRK.hpp"
+#include "game/interfaces/trade/InterfaceTradeTRK.hpp"
 #include "shared/outils/EtatZelk.hpp"
 #include "shared/outils/divers/ValeursDepart.hpp"
 
@@ -46,6 +49,9 @@ void EtatTRK::reinitialiser() {
   InterfaceLoginTRK::detruire();
   InterfaceChargementTRK::detruire();
   InterfaceDecoTRK::detruire();
+  InterfaceInventoryTRK::detruire();
+  InterfaceNotificationTradeRequestTRK::detruire();
+  InterfaceTradeTRK::detruire();
   CoffreSecretTRK::defInstance(nullptr);
   Steamlark::reinitialiser();
   // The start-up indexes that own their clips.

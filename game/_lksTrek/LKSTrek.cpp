@@ -17,6 +17,7 @@
 #include "game/gameplay/InterfaceCompetenceTRK.hpp"
 #include "game/interfaces/InterfaceChargementTRK.hpp"
 #include "game/interfaces/InterfaceDecoTRK.hpp"
+#include "game/interfaces/InterfaceInventoryTRK.hpp"
 #include "game/interfaces/InterfaceLoginTRK.hpp"
 #include "game/interfaces/IntroTRK.hpp"
 #include "game/interfaces/ModuleChargementDonneBinaire.hpp"
@@ -448,6 +449,8 @@ void LKSTrek::actualiserDrapeauSelectionLangue(const std::string& langue) {
 }
 
 void LKSTrek::arreterTousLesSons() { MoteurSon::couperTousLesSons(); }
+
+void LKSTrek::afficherInventaire(MsgZelk& message) { InterfaceInventoryTRK::afficher(true, &message); }
 
 void LKSTrek::jouerEffetSonore(const std::string& nom, double volume) { MoteurSon::jouerEffet(nom, volume); }
 

@@ -134,6 +134,7 @@ class LKSTrek : public ModuleZelk {
                    int canal = -1) override;
   void deconnexionSocket(bool pasDeConnexion, int code, const std::string& raison) override;
   void arreterTousLesSons() override;
+  void afficherInventaire(MsgZelk& message) override;
   void jouerEffetSonore(const std::string& nom, double volume) override;
 
   scene::Ticker& ticker() { return ticker_; }

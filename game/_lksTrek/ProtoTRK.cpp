@@ -6,6 +6,7 @@
 #include "game/interfaces/BarreXPTRK.hpp"
 #include "game/interfaces/NotificationTRK.hpp"
 #include "game/interfaces/recompenses/InterfaceRecompenseRencontre.hpp"
+#include "game/interfaces/trade/InterfaceTradeTRK.hpp"
 #include "platform/system/console.hpp"
 #include "shared/outils/reseau/ProtoMZelk.hpp"
 
@@ -19,6 +20,7 @@ void ProtoTRK::initialisation(ProtoMZelk& protocole) {
   NotificationTRK::initialisationPaquets(protocole);
   BarreXPTRK::initialisationPaquets(protocole);
   InterfaceRecompenseRencontre::initialisationPaquets(protocole);
+  InterfaceTradeTRK::initialisationPaquets(protocole);
   // The server sends these; they change nothing in this client.
   protocole.ajouterPaquet(C_REMPLACER_ANIM, [](MsgZelk&) {});
   protocole.ajouterPaquet(C_ETAT_PLANTE_BOTANISTE, [](MsgZelk&) {});

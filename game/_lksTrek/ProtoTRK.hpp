@@ -25,6 +25,8 @@ class ProtoTRK : public CodesTRK {
   static MsgZelk sendTrade(std::int32_t joueur);
   static MsgZelk responseTradeRequest(std::int32_t session, bool accepte);
   static MsgZelk declineTrade();
+  // An item put on the local side of a trade, or taken back with quantity 0.
+  static MsgZelk addTradeItem(std::int32_t session, std::uint16_t objet, std::uint8_t quantite);
   static MsgZelk interfaceInventory();
   static MsgZelk changeItem(std::uint16_t objet);
 

@@ -14,6 +14,12 @@ MsgZelk ProtoTRK::responseTradeRequest(std::int32_t session, bool accepte) {
 }
 
 MsgZelk ProtoTRK::declineTrade() { return vide(S_TRADE_DECLINE); }
+
+MsgZelk ProtoTRK::addTradeItem(std::int32_t session, std::uint16_t objet, std::uint8_t quantite) {
+  auto m = MsgZelk::nv(S_TRADE_ITEM_ADD);
+  m.e32(static_cast<std::uint32_t>(session)).e16(objet).e8(quantite);
+  return m;
+}
 MsgZelk ProtoTRK::interfaceInventory() { return vide(S_INTERFACE_INVENTORY); }
 MsgZelk ProtoTRK::changeItem(std::uint16_t objet) { return avec16(C_MAJ_LOOK, objet); }
 

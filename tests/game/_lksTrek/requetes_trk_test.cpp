@@ -32,6 +32,8 @@ TEST(RequetesTRK, TradeInventoryAndMovement) {
       {"responseTradeRequest accept", ProtoTRK::responseTradeRequest(-2, true), "56 8B FF FF FF FE"},
       {"responseTradeRequest refuse", ProtoTRK::responseTradeRequest(7, false), "56 8D 00 00 00 07"},
       {"declineTrade", ProtoTRK::declineTrade(), "56 8D"},
+      {"addTradeItem", ProtoTRK::addTradeItem(-2, 0xFFFF, 3), "56 8C FF FF FF FE FF FF 03"},
+      {"addTradeItem taking back", ProtoTRK::addTradeItem(7, 5, 0), "56 8C 00 00 00 07 00 05 00"},
       {"interfaceInventory", ProtoTRK::interfaceInventory(), "65 4A"},
       {"changeItem", ProtoTRK::changeItem(0xABCD), "80 1D AB CD"},
       // 100 = 0x42C80000, -250.5 = 0xC37A8000, 255 stops.
