@@ -16,6 +16,7 @@
 #include "devserver/players/login_protocol.hpp"
 #include "devserver/protocol/base_protocol.hpp"
 #include "devserver/script/script.hpp"
+#include "devserver/trade/trade_desk.hpp"
 #include "devserver/web/web_host.hpp"
 #include "devserver/world/demo_world.hpp"
 #include "devserver/world/world_ticker.hpp"
@@ -37,15 +38,19 @@ int main(int argc, char** argv) {
     EventLog log(options.logFile);
     AccountStore accounts(options.accountsFile);
     Lobby lobby(accounts);
+    boost::asio::io_context io(1);
     Dispatcher dispatcher;
     registerBaseProtocol(dispatcher);
     registerLoginProtocol(dispatcher, lobby);
-    registerChatProtocol(dispatcher, lobby);
+    TradeDesk trades(lobby, laterOn(io));
+    trades.registerProtocol(dispatcher);
+    registerChatProtocol(dispatcher, lobby, [&trades](std::string_view line, ClientContext& client) {
+      return trades.command(line, client);
+    });
     DemoWorld world(DemoClips::read(LKS_DEMO_CLIPS), options.worldSeed);
     lobby.setWelcome([&world, &lobby](ClientContext& client) { world.enter(client, lobby); });
     lobby.setFarewell([&lobby](ClientContext& client) { lobby.broadcastToPlayers(DemoWorld::departure(*client.player)); });
 
-    boost::asio::io_context io(1);
     WebHost web(io, options.httpPort, options.contentDir, log);
     GameServer game(io, options.gamePort, dispatcher, script, lobby, log);
     WorldTicker ticker(io, world, lobby);

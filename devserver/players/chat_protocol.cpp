@@ -29,9 +29,10 @@ const Player* speaker(ClientContext& client) {
   return client.player ? &*client.player : nullptr;
 }
 
-void chatLine(Lobby& lobby, const Message& request, ClientContext& client) {
+void chatLine(Lobby& lobby, const ChatCommand& other, const Message& request, ClientContext& client) {
   const Player* player = speaker(client);
   if (player == nullptr) return;
+  if (other && other(request.fields.at(0).bytes, client)) return;
   if (const auto command = worldCommand(request.fields.at(0).bytes, *player)) {
     for (const Message& message : *command) client.send(message);
     return;
@@ -60,8 +61,10 @@ void staffLine(Lobby& lobby, const Message& request, ClientContext& client) {
 
 }  // namespace
 
-void registerChatProtocol(Dispatcher& dispatcher, Lobby& lobby) {
-  dispatcher.add(6, 6, "str", [&lobby](const Message& request, ClientContext& client) { chatLine(lobby, request, client); });
+void registerChatProtocol(Dispatcher& dispatcher, Lobby& lobby, ChatCommand command) {
+  dispatcher.add(6, 6, "str", [&lobby, command = std::move(command)](const Message& request, ClientContext& client) {
+    chatLine(lobby, command, request, client);
+  });
   dispatcher.add(6, 10, "u8 str",
                  [&lobby](const Message& request, ClientContext& client) { staffLine(lobby, request, client); });
   dispatcher.add(6, 26, "str", [](const Message&, ClientContext&) {});

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "devserver/players/lobby.hpp"
 #include "devserver/protocol/dispatcher.hpp"
 
@@ -9,6 +12,8 @@ namespace lks::devserver {
 // the sender included, as (6, 6) with the player's id, name and community; a staff line (6, 10) from a
 // player with a staff right goes to everyone as a staff message. Commands (6, 26) are only logged; a
 // room change (5, 38) is confirmed with (5, 21). Lines before logging in are logged and dropped.
-void registerChatProtocol(Dispatcher& dispatcher, Lobby& lobby);
+// `command` is offered each line first; a line it takes (returning true) is not chat.
+using ChatCommand = std::function<bool(std::string_view line, ClientContext& client)>;
+void registerChatProtocol(Dispatcher& dispatcher, Lobby& lobby, ChatCommand command = nullptr);
 
 }  // namespace lks::devserver

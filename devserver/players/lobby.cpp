@@ -19,6 +19,12 @@ std::vector<Player> Lobby::playersExcept(const ClientContext& client) const {
   return players;
 }
 
+ClientContext* Lobby::clientOf(std::int32_t playerId) const {
+  const auto it = std::find_if(clients_.begin(), clients_.end(),
+                               [&](const ClientContext* client) { return client->player && client->player->id == playerId; });
+  return it == clients_.end() ? nullptr : *it;
+}
+
 bool Lobby::loggedIn(std::string_view accountName) const {
   return std::any_of(clients_.begin(), clients_.end(), [&](const ClientContext* client) {
     return client->player && !client->player->guest && client->player->name == accountName;

@@ -26,6 +26,8 @@ class Lobby {
   void broadcast(const Message& message);
   // To the logged-in clients only (but `except`): what happens in the world.
   void broadcastToPlayers(const Message& message, const ClientContext* except = nullptr);
+  // The client logged in as that player, or null.
+  ClientContext* clientOf(std::int32_t playerId) const;
   // The logged-in players of the other clients.
   std::vector<Player> playersExcept(const ClientContext& client) const;
 
