@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     lks::content::drawLoginPictures(argv[1]);
     lks::content::drawClipPictures(argv[1]);
     lks::content::drawWorldPictures(argv[1]);
+    lks::content::drawItemPictures(argv[1]);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "lks-draw-content: %s\n", error.what());
     return 1;

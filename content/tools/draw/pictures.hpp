@@ -14,5 +14,6 @@ void drawWindowPictures(const std::filesystem::path& out);
 void drawLoginPictures(const std::filesystem::path& out);
 void drawClipPictures(const std::filesystem::path& out);
 void drawWorldPictures(const std::filesystem::path& out);
+void drawItemPictures(const std::filesystem::path& out);
 
 }  // namespace lks::content
