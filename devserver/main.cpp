@@ -12,6 +12,7 @@
 #include "devserver/options.hpp"
 #include "devserver/players/account_store.hpp"
 #include "devserver/players/chat_protocol.hpp"
+#include "devserver/players/demo_jobs.hpp"
 #include "devserver/players/lobby.hpp"
 #include "devserver/players/login_protocol.hpp"
 #include "devserver/protocol/base_protocol.hpp"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     registerChatProtocol(dispatcher, lobby, [&trades](std::string_view line, ClientContext& client) {
       return trades.command(line, client);
     });
+    registerJobProtocol(dispatcher);
     DemoWorld world(DemoClips::read(LKS_DEMO_CLIPS), options.worldSeed);
     lobby.setWelcome([&world, &lobby](ClientContext& client) { world.enter(client, lobby); });
     lobby.setFarewell([&lobby](ClientContext& client) { lobby.broadcastToPlayers(DemoWorld::departure(*client.player)); });

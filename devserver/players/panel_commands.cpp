@@ -4,6 +4,7 @@
 #include <string>
 
 #include "devserver/players/command_words.hpp"
+#include "devserver/players/demo_jobs.hpp"
 
 namespace lks::devserver {
 namespace {
@@ -65,7 +66,7 @@ Message giftChest() {
 
 }  // namespace
 
-std::optional<std::vector<Message>> panelCommand(std::string_view line, const Player&) {
+std::optional<std::vector<Message>> panelCommand(std::string_view line, const Player& player) {
   const auto w = commandWords(line);
   if (w.empty()) return std::nullopt;
   if (w[0] == "/notify") {
@@ -88,6 +89,14 @@ std::optional<std::vector<Message>> panelCommand(std::string_view line, const Pl
     auto messages = experience(w);
     if (!messages) return usage("usage: /xp GAIN [BEFORE FULL LEVEL]");
     return messages;
+  }
+  if (w[0] == "/jobs") {
+    if (w.size() == 2 && (w[1] == "unlock" || w[1] == "lock")) {
+      DemoJobs::shared().unlockSecondary(player.id, w[1] == "unlock");
+    } else if (w.size() != 1) {
+      return usage("usage: /jobs [unlock|lock]");
+    }
+    return std::vector{DemoJobs::shared().window(player.id, true)};
   }
   if (w[0] == "/chest") {
     if (w.size() != 1) return usage("usage: /chest");

@@ -13,6 +13,7 @@
 #include "game/interfaces/InterfaceInventoryTRK.hpp"
 #include "game/interfaces/InterfaceLoginTRK.hpp"
 #include "game/interfaces/NotificationTRK.hpp"
+#include "game/interfaces/metiers/InterfaceMetierTRK.hpp"
 #include "game/interfaces/recompenses/InterfaceRecompenseRencontre.hpp"
 #include "game/interfaces/trade/InterfaceNotificationTradeRequestTRK.hpp"
 #include "game/interfaces/trade/InterfaceTradeTRK.hpp"
@@ -45,6 +46,7 @@ void EtatTRK::reinitialiser() {
   BarreXPTRK::detruire();
   NotificationTRK::detruire();
   InterfaceRecompenseRencontre::detruire();
+  InterfaceMetierTRK::detruire();
   LKSTrek::arreter();
   InterfaceLoginTRK::detruire();
   InterfaceChargementTRK::detruire();

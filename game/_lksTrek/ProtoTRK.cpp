@@ -5,6 +5,7 @@
 #include "game/_monde/_mobile/MobileTRK.hpp"
 #include "game/interfaces/BarreXPTRK.hpp"
 #include "game/interfaces/NotificationTRK.hpp"
+#include "game/interfaces/metiers/InterfaceMetierTRK.hpp"
 #include "game/interfaces/recompenses/InterfaceRecompenseRencontre.hpp"
 #include "game/interfaces/trade/InterfaceTradeTRK.hpp"
 #include "platform/system/console.hpp"
@@ -21,6 +22,7 @@ void ProtoTRK::initialisation(ProtoMZelk& protocole) {
   BarreXPTRK::initialisationPaquets(protocole);
   InterfaceRecompenseRencontre::initialisationPaquets(protocole);
   InterfaceTradeTRK::initialisationPaquets(protocole);
+  InterfaceMetierTRK::initialisationPaquets(protocole);
   // The server sends these; they change nothing in this client.
   protocole.ajouterPaquet(C_REMPLACER_ANIM, [](MsgZelk&) {});
   protocole.ajouterPaquet(C_ETAT_PLANTE_BOTANISTE, [](MsgZelk&) {});

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "devserver/players/demo_jobs.hpp"
 #include "devserver/players/panel_commands.hpp"
 #include "devserver/protocol/message_codec.hpp"
 #include "tests/devserver/wire_bytes.hpp"
@@ -69,6 +70,45 @@ TEST(PanelCommands, BadArgumentsGetTheUsageAndOtherLinesStayChat) {
       {"", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(sent(c.line), c.bytes) << c.line;
+}
+
+// (128, 91): bool open, u16 main, bool secondary unlocked, u16 secondary, u16 skill, u8 count, then
+// per job u8 id, u16 skill 1, u16 skill 2.
+Bytes jobsWindow(bool open, int main, bool unlocked, int secondary, int skill) {
+  return code(128, 91) + u8(open) + u16(main) + u8(unlocked) + u16(secondary) + u16(skill) + u8(3) + u8(1) + u16(11) +
+         u16(12) + u8(2) + u16(21) + u16(22) + u8(3) + u16(31) + u16(31);
+}
+
+TEST(PanelCommands, TheJobsWindowShowsThePlayersJobsAndTheLock) {
+  const Player other{1000077, "Ana", 0, false, {}};
+  EXPECT_EQ(panelCommand("/jobs", other).value().size(), 1u);
+  EXPECT_EQ(encodeMessage(panelCommand("/jobs", other)->at(0)), jobsWindow(true, 1, false, 0, 0));
+  EXPECT_EQ(encodeMessage(panelCommand("/jobs unlock", other)->at(0)), jobsWindow(true, 1, true, 0, 0));
+  EXPECT_EQ(sent("/jobs open"), console("usage: /jobs [unlock|lock]"));
+}
+
+TEST(DemoJobs, ChoicesTheRulesAllowChangeTheJobsAndEveryChoiceIsAnsweredWithTheRefresh) {
+  DemoJobs jobs;
+  constexpr std::int32_t kId = 5;
+  jobs.unlockSecondary(kId, true);
+  auto choice = [](bool main, int job, const std::string& skill) {
+    return Message{144, 30, {boolField(main), integerField(FieldType::U16, job), Field{FieldType::Hex, 0, 0, skill, {}}}};
+  };
+  const struct {
+    Message request;
+    Bytes answer;
+  } steps[] = {
+      {choice(false, 2, std::string("\x00\x16", 2)), jobsWindow(false, 1, true, 2, 22)},
+      {choice(false, 3, std::string("\x00\x0B", 2)), jobsWindow(false, 1, true, 2, 22)},  // skill 11 is not job 3's
+      {choice(false, 1, std::string("\x00\x0B", 2)), jobsWindow(false, 1, true, 2, 22)},  // the main job
+      {choice(false, 3, ""), jobsWindow(false, 1, true, 2, 22)},                            // no skill
+      {choice(true, 9, ""), jobsWindow(false, 1, true, 2, 22)},                             // no such job
+      {choice(true, 2, ""), jobsWindow(false, 2, true, 0, 0)},  // the secondary job becomes the main one
+      {choice(false, 3, std::string("\x00\x1F", 2)), jobsWindow(false, 2, true, 3, 31)},
+  };
+  for (const auto& step : steps) EXPECT_EQ(encodeMessage(jobs.choose(kId, step.request)), step.answer);
+  jobs.unlockSecondary(kId, false);
+  EXPECT_EQ(encodeMessage(jobs.window(kId, true)), jobsWindow(true, 2, false, 0, 0));
 }
 
 }  // namespace
