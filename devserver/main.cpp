@@ -13,6 +13,7 @@
 #include "devserver/players/account_store.hpp"
 #include "devserver/players/chat_protocol.hpp"
 #include "devserver/players/demo_jobs.hpp"
+#include "devserver/players/demo_talents.hpp"
 #include "devserver/players/lobby.hpp"
 #include "devserver/players/login_protocol.hpp"
 #include "devserver/protocol/base_protocol.hpp"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
       return trades.command(line, client);
     });
     registerJobProtocol(dispatcher);
+    registerTalentProtocol(dispatcher);
     DemoWorld world(DemoClips::read(LKS_DEMO_CLIPS), options.worldSeed);
     lobby.setWelcome([&world, &lobby](ClientContext& client) { world.enter(client, lobby); });
     lobby.setFarewell([&lobby](ClientContext& client) { lobby.broadcastToPlayers(DemoWorld::departure(*client.player)); });

@@ -5,6 +5,7 @@
 
 #include "devserver/players/command_words.hpp"
 #include "devserver/players/demo_jobs.hpp"
+#include "devserver/players/demo_talents.hpp"
 
 namespace lks::devserver {
 namespace {
@@ -97,6 +98,10 @@ std::optional<std::vector<Message>> panelCommand(std::string_view line, const Pl
       return usage("usage: /jobs [unlock|lock]");
     }
     return std::vector{DemoJobs::shared().window(player.id, true)};
+  }
+  if (w[0] == "/talents") {
+    if (w.size() != 1) return usage("usage: /talents");
+    return std::vector{DemoTalents::shared().window(player.id, 0, 0)};
   }
   if (w[0] == "/chest") {
     if (w.size() != 1) return usage("usage: /chest");

@@ -14,6 +14,7 @@ namespace lks::devserver {
 //   /renotify OLD NEW     gives a card a new identifier
 //   /xp GAIN [BEFORE FULL LEVEL]   an experience gain (from 180 of 200 at level 2 when left out)
 //   /chest                a gift chest of three gifts
+//   /talents              the talents window, on the weapons' trees
 //   /jobs [unlock|lock]   the jobs window, the secondary job unlocked or locked first when asked
 // Nothing for a line that is no such command (it is chat); bad arguments give the usage on the console.
 std::optional<std::vector<Message>> panelCommand(std::string_view line, const Player& player);

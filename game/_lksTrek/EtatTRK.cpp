@@ -15,6 +15,7 @@
 #include "game/interfaces/NotificationTRK.hpp"
 #include "game/interfaces/metiers/InterfaceMetierTRK.hpp"
 #include "game/interfaces/recompenses/InterfaceRecompenseRencontre.hpp"
+#include "game/interfaces/talents/InterfaceTalents.hpp"
 #include "game/interfaces/trade/InterfaceNotificationTradeRequestTRK.hpp"
 #include "game/interfaces/trade/InterfaceTradeTRK.hpp"
 #include "shared/outils/EtatZelk.hpp"
@@ -47,6 +48,7 @@ void EtatTRK::reinitialiser() {
   NotificationTRK::detruire();
   InterfaceRecompenseRencontre::detruire();
   InterfaceMetierTRK::detruire();
+  InterfaceTalents::detruire();
   LKSTrek::arreter();
   InterfaceLoginTRK::detruire();
   InterfaceChargementTRK::detruire();

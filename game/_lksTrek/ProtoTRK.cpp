@@ -7,6 +7,7 @@
 #include "game/interfaces/NotificationTRK.hpp"
 #include "game/interfaces/metiers/InterfaceMetierTRK.hpp"
 #include "game/interfaces/recompenses/InterfaceRecompenseRencontre.hpp"
+#include "game/interfaces/talents/InterfaceTalents.hpp"
 #include "game/interfaces/trade/InterfaceTradeTRK.hpp"
 #include "platform/system/console.hpp"
 #include "shared/outils/reseau/ProtoMZelk.hpp"
@@ -23,6 +24,7 @@ void ProtoTRK::initialisation(ProtoMZelk& protocole) {
   InterfaceRecompenseRencontre::initialisationPaquets(protocole);
   InterfaceTradeTRK::initialisationPaquets(protocole);
   InterfaceMetierTRK::initialisationPaquets(protocole);
+  InterfaceTalents::initialisationPaquets(protocole);
   // The server sends these; they change nothing in this client.
   protocole.ajouterPaquet(C_REMPLACER_ANIM, [](MsgZelk&) {});
   protocole.ajouterPaquet(C_ETAT_PLANTE_BOTANISTE, [](MsgZelk&) {});

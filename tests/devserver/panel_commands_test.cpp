@@ -6,6 +6,7 @@
 #include <string>
 
 #include "devserver/players/demo_jobs.hpp"
+#include "devserver/players/demo_talents.hpp"
 #include "devserver/players/panel_commands.hpp"
 #include "devserver/protocol/message_codec.hpp"
 #include "tests/devserver/wire_bytes.hpp"
@@ -109,6 +110,48 @@ TEST(DemoJobs, ChoicesTheRulesAllowChangeTheJobsAndEveryChoiceIsAnsweredWithTheR
   for (const auto& step : steps) EXPECT_EQ(encodeMessage(jobs.choose(kId, step.request)), step.answer);
   jobs.unlockSecondary(kId, false);
   EXPECT_EQ(encodeMessage(jobs.window(kId, true)), jobsWindow(true, 2, false, 0, 0));
+}
+
+// The owned and buyable flags of a tree's six tiers, from the talents window's bytes: after the kind
+// (1), the selection (2), the count (2) and, per tree before it, 2 + 1 + 6 × 4 bytes.
+std::vector<std::pair<bool, bool>> tiers(const Bytes& window, int treeIndex) {
+  std::vector<std::pair<bool, bool>> out;
+  const std::size_t start = 2 + 1 + 2 + 2 + treeIndex * 27 + 3;
+  for (int tier = 0; tier < 6; ++tier) out.emplace_back(window[start + tier * 4 + 2], window[start + tier * 4 + 3]);
+  return out;
+}
+int points(const Bytes& window) { return (window[window.size() - 12] << 8) | window[window.size() - 11]; }
+
+TEST(DemoTalents, ATierIsBoughtWhenTheOneBeforeIsOwnedAndThePointsCoverItsPrice) {
+  DemoTalents talents;
+  constexpr std::int32_t kId = 9;
+  const struct {
+    int tier;
+    int pointsAfter;
+    bool bought;
+  } purchases[] = {
+      {2, 6, false},  // tier 1 is not owned yet
+      {1, 5, true},   // price 1
+      {1, 5, false},  // already owned
+      {3, 3, true},   // price 2
+      {2, 3, true},   // the alternative of tier 3: free
+      {5, 3, false},  // tier 4 first
+      {4, 0, true},   // price 3
+      {6, 0, false},  // price 4 with no points left
+  };
+  for (const auto& p : purchases) {
+    const Bytes window = encodeMessage(talents.buy(kId, 1, static_cast<std::uint8_t>(p.tier)));
+    EXPECT_EQ(window[2], 0) << "the weapons' kind";
+    EXPECT_EQ(window[3] * 256 + window[4], 10 + p.tier) << "the talent bought is selected";
+    EXPECT_EQ(points(window), p.pointsAfter) << p.tier;
+    EXPECT_EQ(tiers(window, 0)[p.tier - 1].first, p.bought || p.tier == 1) << p.tier;
+  }
+  // Tree 2 of the same kind is untouched, and with no points left nothing more can be bought.
+  const auto autre = tiers(encodeMessage(talents.window(kId, 0, 0)), 1);
+  EXPECT_EQ(autre, (std::vector<std::pair<bool, bool>>{{false, false}, {false, false}, {false, false}, {false, false},
+                                                        {false, false}, {false, false}}));
+  EXPECT_EQ(encodeMessage(talents.window(kId, 2, 0))[5] * 256 + encodeMessage(talents.window(kId, 2, 0))[6], 1)
+      << "one tree of mice";
 }
 
 }  // namespace

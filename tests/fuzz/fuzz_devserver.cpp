@@ -10,6 +10,7 @@
 #include "devserver/players/account_store.hpp"
 #include "devserver/players/chat_protocol.hpp"
 #include "devserver/players/demo_jobs.hpp"
+#include "devserver/players/demo_talents.hpp"
 #include "devserver/players/lobby.hpp"
 #include "devserver/players/login_protocol.hpp"
 #include "devserver/protocol/base_protocol.hpp"
@@ -24,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   registerLoginProtocol(dispatcher, salon);
   registerChatProtocol(dispatcher, salon);
   registerJobProtocol(dispatcher);
+  registerTalentProtocol(dispatcher);
   const std::vector<ScriptStep> sansScenario;
   Conversation conversation(1, dispatcher, sansScenario, log, [&salon] { return salon.playersOnline(); },
                             [](std::vector<std::uint8_t>) {});
