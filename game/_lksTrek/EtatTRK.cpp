@@ -12,6 +12,7 @@
 #include "game/interfaces/InterfaceDecoTRK.hpp"
 #include "game/interfaces/InterfaceInventoryTRK.hpp"
 #include "game/interfaces/InterfaceLoginTRK.hpp"
+#include "game/interfaces/joueur/InterfaceJoueurTRK.hpp"
 #include "game/interfaces/NotificationTRK.hpp"
 #include "game/interfaces/metiers/InterfaceMetierTRK.hpp"
 #include "game/interfaces/recompenses/InterfaceRecompenseRencontre.hpp"
@@ -56,6 +57,7 @@ void EtatTRK::reinitialiser() {
   InterfaceInventoryTRK::detruire();
   InterfaceNotificationTradeRequestTRK::detruire();
   InterfaceTradeTRK::detruire();
+  InterfaceJoueurTRK::detruire();
   CoffreSecretTRK::defInstance(nullptr);
   Steamlark::reinitialiser();
   // The start-up indexes that own their clips.

@@ -5,6 +5,7 @@
 #include "game/_monde/_mobile/MobileTRK.hpp"
 #include "game/interfaces/BarreXPTRK.hpp"
 #include "game/interfaces/NotificationTRK.hpp"
+#include "game/interfaces/joueur/InterfaceJoueurTRK.hpp"
 #include "game/interfaces/metiers/InterfaceMetierTRK.hpp"
 #include "game/interfaces/recompenses/InterfaceRecompenseRencontre.hpp"
 #include "game/interfaces/talents/InterfaceTalents.hpp"
@@ -25,6 +26,7 @@ void ProtoTRK::initialisation(ProtoMZelk& protocole) {
   InterfaceTradeTRK::initialisationPaquets(protocole);
   InterfaceMetierTRK::initialisationPaquets(protocole);
   InterfaceTalents::initialisationPaquets(protocole);
+  InterfaceJoueurTRK::initialisationPaquets(protocole);
   // The server sends these; they change nothing in this client.
   protocole.ajouterPaquet(C_REMPLACER_ANIM, [](MsgZelk&) {});
   protocole.ajouterPaquet(C_ETAT_PLANTE_BOTANISTE, [](MsgZelk&) {});

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/gameplay/equipement/SlotEquipementTRK.hpp"
+#include "shared/interface/rovudaz/I_Conteneur.hpp"
+
+namespace lks {
+
+class ChaineOctet;
+
+// An item that can be worn: its code names its icon and its name, its appearances show it on a clip
+// (the secondary one in the left hand), and its statistics are listed in the equipment popup.
+class EquipementTRK {
+ public:
+  static constexpr int TAILLE_ICONE = 62;
+
+  // One picture of an appearance: the clip library's piece `nom` of library `bibliotheque`, pivoted at
+  // its anchor.
+  struct Morceau {
+    std::string nom;
+    std::uint16_t bibliotheque = 0;
+    std::int16_t ancreX = 0;
+    std::int16_t ancreY = 0;
+  };
+  struct Apparence {
+    std::uint16_t code = 0;
+    std::vector<Morceau> morceaux;
+  };
+  using Stats = std::map<std::uint16_t, std::vector<std::int32_t>>;
+
+  explicit EquipementTRK(std::uint16_t code = 0) : code(code) {}
+
+  std::uint16_t code;
+  std::optional<Apparence> apparence;
+  std::optional<Apparence> apparenceSecondaire;
+  bool estUneArme = false;
+  std::uint8_t typeArme = 0;
+  Stats stats;
+
+  // u16 code, u16 appearance code (and the appearance when not 0), the same for the secondary one,
+  // bool weapon, and for weapons u8 weapon kind.
+  static EquipementTRK deserialiser(ChaineOctet& message);
+  // u8 count, then per statistic u16 code, u8 value count, i32 values.
+  static Stats deserialiserStats(ChaineOctet& message);
+  // The hue in degrees of the square shown for an item without picture or appearance: it depends on
+  // the code alone, computed in double precision so that large codes do not overflow.
+  static double teinteSecours(std::uint16_t code);
+
+  // The appearance shown in that slot: the secondary one in the left hand, or none.
+  const Apparence* apparencePour(SlotEquipementTRK slot) const;
+  // The item's icon in the page: background, picture, frame; without a picture, the fallback square.
+  std::unique_ptr<I_Conteneur> recupSpriteHTML(int taille = TAILLE_ICONE) const;
+};
+
+}  // namespace lks
