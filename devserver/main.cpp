@@ -15,6 +15,7 @@
 #include "devserver/players/demo_jobs.hpp"
 #include "devserver/players/demo_talents.hpp"
 #include "devserver/players/lobby.hpp"
+#include "devserver/profile/profile_desk.hpp"
 #include "devserver/players/login_protocol.hpp"
 #include "devserver/protocol/base_protocol.hpp"
 #include "devserver/script/script.hpp"
@@ -46,12 +47,15 @@ int main(int argc, char** argv) {
     registerLoginProtocol(dispatcher, lobby);
     TradeDesk trades(lobby, laterOn(io));
     trades.registerProtocol(dispatcher);
-    registerChatProtocol(dispatcher, lobby, [&trades](std::string_view line, ClientContext& client) {
-      return trades.command(line, client);
+    DemoClips clips = DemoClips::read(LKS_DEMO_CLIPS);
+    ProfileDesk profiles(lobby, clips.player);
+    profiles.registerProtocol(dispatcher);
+    registerChatProtocol(dispatcher, lobby, [&trades, &profiles](std::string_view line, ClientContext& client) {
+      return trades.command(line, client) || profiles.command(line, client);
     });
     registerJobProtocol(dispatcher);
     registerTalentProtocol(dispatcher);
-    DemoWorld world(DemoClips::read(LKS_DEMO_CLIPS), options.worldSeed);
+    DemoWorld world(std::move(clips), options.worldSeed);
     lobby.setWelcome([&world, &lobby](ClientContext& client) { world.enter(client, lobby); });
     lobby.setFarewell([&lobby](ClientContext& client) { lobby.broadcastToPlayers(DemoWorld::departure(*client.player)); });
 

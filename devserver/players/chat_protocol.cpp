@@ -62,12 +62,14 @@ void staffLine(Lobby& lobby, const Message& request, ClientContext& client) {
 }  // namespace
 
 void registerChatProtocol(Dispatcher& dispatcher, Lobby& lobby, ChatCommand command) {
-  dispatcher.add(6, 6, "str", [&lobby, command = std::move(command)](const Message& request, ClientContext& client) {
+  dispatcher.add(6, 6, "str", [&lobby, command](const Message& request, ClientContext& client) {
     chatLine(lobby, command, request, client);
   });
   dispatcher.add(6, 10, "u8 str",
                  [&lobby](const Message& request, ClientContext& client) { staffLine(lobby, request, client); });
-  dispatcher.add(6, 26, "str", [](const Message&, ClientContext&) {});
+  dispatcher.add(6, 26, "str", [command](const Message& request, ClientContext& client) {
+    if (command) command(request.fields.at(0).bytes, client);
+  });
   dispatcher.add(5, 38, "u8 str bool", [](const Message& request, ClientContext& client) {
     client.send(Message{5, 21, {boolField(false), request.fields.at(1)}});
   });
