@@ -41,6 +41,11 @@ InterfaceJoueurTRK::InterfaceJoueurTRK() : ligneGenre("ligne"), ligneTribu("lign
                {"object-fit", "cover"}});
   iconeMetierPrincipal.defCSS({{"position", "absolute"}, {"left", "-9px"}, {"top", "-7px"}});
   iconeMetierSecondaire.defCSS({{"position", "absolute"}, {"left", "31px"}, {"top", "-15px"}, {"transform", "scale(0.75)"}});
+  // A missing picture leaves the place empty rather than a broken image.
+  for (I_Image* image_ : {&fond, &iconeMetierPrincipal, &iconeMetierSecondaire}) {
+    image_->erreurChargement([image_] { image_->defCSS("visibility", "hidden"); });
+    image_->finChargement([image_] { image_->defCSS("visibility", ""); });
+  }
   btnMaquillage.defCSS({{"position", "absolute"}, {"left", "0.5em"}, {"bottom", "0.5em"}});
   btnMaquillage.defFonctionClique([](bool coche) { LKSTrek::envoyer(ProtoTRK::majMaquillage(coche)); });
   image.ajouterElement(fond, iconeMetierPrincipal, iconeMetierSecondaire, btnMaquillage);
