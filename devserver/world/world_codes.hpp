@@ -14,10 +14,13 @@ constexpr std::uint8_t kHeading = 7;
 constexpr std::uint8_t kShake = 16;
 constexpr std::uint8_t kRemoveMobile = 19;
 constexpr std::uint8_t kFlash = 35;
+constexpr std::uint8_t kAddWall = 56;
+constexpr std::uint8_t kRemoveWall = 57;
 constexpr std::uint8_t kWorldOptions = 37;
 constexpr std::uint8_t kTeleport = 104;
 constexpr std::uint8_t kLoadingStep = 111;
 constexpr std::uint8_t kSector = 112;
+constexpr std::uint8_t kArena = 118;
 constexpr std::uint8_t kConsole = 130;
 
 }  // namespace lks::devserver::world_code

@@ -24,7 +24,6 @@ namespace {
 
 using namespace test::wire;
 
-Bytes f32(float v) { return i32(std::bit_cast<std::int32_t>(v)); }
 Bytes raw(const std::string& bytes) { return Bytes(bytes.begin(), bytes.end()); }
 
 const DemoClips kClips{"<joueur>", "<gluant>", "<marmite>", "<arbre>", "<palissade>", "<herbe>", "<eau>", "<canopee>", "<lueur>"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -23,6 +24,8 @@ inline Bytes i32(std::int32_t v) {
   return {static_cast<std::uint8_t>(u >> 24), static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 8),
           static_cast<std::uint8_t>(u)};
 }
+inline Bytes i16(std::int16_t v) { return u16(static_cast<std::uint16_t>(v)); }
+inline Bytes f32(float v) { return i32(std::bit_cast<std::int32_t>(v)); }
 inline Bytes str(std::string_view text) { return u16(static_cast<std::uint16_t>(text.size())) + Bytes(text.begin(), text.end()); }
 inline Bytes code(std::uint8_t high, std::uint8_t low) { return {high, low}; }
 

@@ -16,8 +16,6 @@ namespace {
 
 using namespace test::wire;
 
-Bytes i16(std::int16_t v) { return u16(static_cast<std::uint16_t>(v)); }
-Bytes f32(float v) { return i32(std::bit_cast<std::int32_t>(v)); }
 Bytes console(const std::string& text) { return code(128, 130) + str(text); }
 
 const Player kPlayer{1000004, "Zoe", 0, false, {}};
