@@ -19,6 +19,7 @@
 #include "game/interfaces/talents/InterfaceTalents.hpp"
 #include "game/interfaces/trade/InterfaceNotificationTradeRequestTRK.hpp"
 #include "game/interfaces/trade/InterfaceTradeTRK.hpp"
+#include "game/interfaces/InterfaceOptionsTRK.hpp"
 #include "shared/outils/EtatZelk.hpp"
 #include "shared/outils/divers/ValeursDepart.hpp"
 
@@ -34,7 +35,7 @@ ValeursDepart depart{std::tie(
     LKSTrek::indexAnimation, LKSTrek::indexSon, LKSTrek::indexVetement, LKSTrek::bibliotheque,
     // the configuration's addresses and the options
     ConfigTRK::VERSION, ConfigTRK::DATA_LKSTRK, ConfigTRK::RESSOURCE, ConfigTRK::AFFICHER_CHAMP_LOGIN,
-    OptionsTRK::options, MoteurPerformance::sous30IPS,
+    OptionsTRK::options, OptionsTRK::changementPleinEcranManuel, MoteurPerformance::sous30IPS,
     // the world's shared settings and the local player's link
     MondeTRK::couleurCanopee, MobileTRK::joueurPrincipal, AplatTRK::alea,
     // the Steam bridge's test values
@@ -58,6 +59,7 @@ void EtatTRK::reinitialiser() {
   InterfaceNotificationTradeRequestTRK::detruire();
   InterfaceTradeTRK::detruire();
   InterfaceJoueurTRK::detruire();
+  InterfaceOptionsTRK::detruire();
   CoffreSecretTRK::defInstance(nullptr);
   Steamlark::reinitialiser();
   // The start-up indexes that own their clips.

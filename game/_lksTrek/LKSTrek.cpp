@@ -19,6 +19,7 @@
 #include "game/interfaces/InterfaceDecoTRK.hpp"
 #include "game/interfaces/InterfaceInventoryTRK.hpp"
 #include "game/interfaces/InterfaceLoginTRK.hpp"
+#include "game/interfaces/InterfaceOptionsTRK.hpp"
 #include "game/interfaces/IntroTRK.hpp"
 #include "game/interfaces/ModuleChargementDonneBinaire.hpp"
 #include "game/interfaces/InterfaceQueteTRK.hpp"
@@ -405,6 +406,8 @@ void LKSTrek::creerChat(const ResultatAuthentification& resultat) {
     envoyer(ProtoMZelk::messageChatStaff(1, texte));
   });
   chat_->ajouterCommande("son", [](const std::vector<std::string>&) { MoteurSon::sourdine(!MoteurSon::estEnSourdine()); });
+  // Until the game menu exists, the options window opens from the chat.
+  chat_->ajouterCommande("options", [](const std::vector<std::string>&) { InterfaceOptionsTRK::afficher(); });
   // Taken by the client so that it never reaches the server.
   chat_->ajouterCommande("a", [](const std::vector<std::string>&) {});
   chat_->ajouterCommande("p", [this](const std::vector<std::string>&) {

@@ -1,8 +1,12 @@
 #include "game/_lksTrek/OptionsTRK.hpp"
 
+#include <utility>
+
 #include "game/_lksTrek/CacheLocalTRK.hpp"
 #include "game/_lksTrek/LKSTrek.hpp"
 #include "game/_lksTrek/MoteurPerformance.hpp"
+#include "game/interfaces/InterfaceOptionsTRK.hpp"
+#include "platform/system/fullscreen.hpp"
 #include "shared/outils/son/MoteurSon.hpp"
 
 namespace lks {
@@ -28,22 +32,30 @@ void OptionsTRK::initialiser() {
   activerShaderEau(CacheLocalTRK::recupBooleen(CLES::EFFETS_EAU, true), false);
   activerShaderLumieres(CacheLocalTRK::recupBooleen(CLES::EFFETS_LUMIERE, true), false);
   activerOptimAuto(CacheLocalTRK::recupBooleen(CLES::OPTIM_AUTO, false), false);
+  // The window follows the page's full-screen requests; a change the client did not ask for (the
+  // window manager's own) is the player's choice and is kept.
+  platform::watchFullscreen([](bool oui) {
+    if (!std::exchange(changementPleinEcranManuel, false)) activerPleinEcran(oui, false, true);
+  });
   afficherPseudoJoueurPrincipal(CacheLocalTRK::recupBooleen(CLES::AFFICHER_PSEUDO_PRINCIPAL, false), false);
 }
 
 void OptionsTRK::changerVolumeGlobal(double volume, bool enregistrer) {
   MoteurSon::defVolumeGlobal(volume);
+  InterfaceOptionsTRK::changerVolumeGlobal(volume);
   if (enregistrer) CacheLocalTRK::enregistrer(CLES::VOLUME_GLOBAL, volume);
 }
 
 void OptionsTRK::changerVolumeMusique(double volume, bool enregistrer) {
   MoteurSon::defVolumeCanal(MoteurSon::CANAL_MUSIQUE, volume);
+  InterfaceOptionsTRK::changerVolumeMusique(volume);
   if (enregistrer) CacheLocalTRK::enregistrer(CLES::VOLUME_MUSIQUE, volume);
 }
 
 void OptionsTRK::changerVolumeFX(double volume, bool enregistrer) {
   MoteurSon::defVolumeCanal(MoteurSon::CANAL_EFFET, volume);
   MoteurSon::defVolumeCanal(MoteurSon::CANAL_AMBIANCE, volume);
+  InterfaceOptionsTRK::changerVolumeFX(volume);
   if (enregistrer) CacheLocalTRK::enregistrer(CLES::VOLUME_FX, volume);
 }
 
@@ -68,6 +80,20 @@ void OptionsTRK::activerOptimAuto(bool oui, bool enregistrer) {
 void OptionsTRK::afficherPseudoJoueurPrincipal(bool oui, bool enregistrer) {
   options.affichagePseudoJoueurPrincipal = oui;
   if (enregistrer) CacheLocalTRK::enregistrer(CLES::AFFICHER_PSEUDO_PRINCIPAL, oui);
+}
+
+// Only a request that changes the state is marked: one that changes nothing brings no change event to
+// clear the mark, and neither does a refusal.
+void OptionsTRK::activerPleinEcran(bool oui, bool changementManuel, bool enregistrer) {
+  if (changementManuel && oui != platform::isFullscreen()) {
+    changementPleinEcranManuel = true;
+    platform::requestFullscreen(oui, [] {
+      changementPleinEcranManuel = false;
+      activerPleinEcran(false, false, true);
+    });
+  }
+  InterfaceOptionsTRK::cocherPleinEcran(oui);
+  if (enregistrer) CacheLocalTRK::enregistrer(CLES::PLEIN_ECRAN, oui);
 }
 
 }  // namespace lks

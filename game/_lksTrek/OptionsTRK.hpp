@@ -12,6 +12,9 @@ struct ValeursOptionsTRK {
 class OptionsTRK {
  public:
   static inline ValeursOptionsTRK options;
+  // A full-screen change the client itself asked for is under way: the next change is not the
+  // player's own doing through the window manager.
+  static inline bool changementPleinEcranManuel = false;
 
   // Once, at the end of the client's start-up: applies what the store holds, storing nothing.
   static void initialiser();
@@ -24,6 +27,9 @@ class OptionsTRK {
   static void activerShaderLumieres(bool oui, bool enregistrer = true);
   static void activerOptimAuto(bool oui, bool enregistrer = true);
   static void afficherPseudoJoueurPrincipal(bool oui, bool enregistrer = true);
+  // changementManuel: the player ticked the box, so the window is asked to change; a refusal to enter
+  // leaves full screen off (stored).
+  static void activerPleinEcran(bool oui, bool changementManuel, bool enregistrer = true);
 };
 
 }  // namespace lks

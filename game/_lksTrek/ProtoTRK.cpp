@@ -4,6 +4,7 @@
 #include "game/_monde/MondeTRK.hpp"
 #include "game/_monde/_mobile/MobileTRK.hpp"
 #include "game/interfaces/BarreXPTRK.hpp"
+#include "game/interfaces/LignesChatTRK.hpp"
 #include "game/interfaces/NotificationTRK.hpp"
 #include "game/interfaces/joueur/InterfaceJoueurTRK.hpp"
 #include "game/interfaces/metiers/InterfaceMetierTRK.hpp"
@@ -27,6 +28,7 @@ void ProtoTRK::initialisation(ProtoMZelk& protocole) {
   InterfaceMetierTRK::initialisationPaquets(protocole);
   InterfaceTalents::initialisationPaquets(protocole);
   InterfaceJoueurTRK::initialisationPaquets(protocole);
+  LignesChatTRK::initialisationPaquets(protocole);
   // The server sends these; they change nothing in this client.
   protocole.ajouterPaquet(C_REMPLACER_ANIM, [](MsgZelk&) {});
   protocole.ajouterPaquet(C_ETAT_PLANTE_BOTANISTE, [](MsgZelk&) {});

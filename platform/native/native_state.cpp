@@ -5,6 +5,7 @@
 #include "platform/net/native/recorded_host_bridge.hpp"
 #include "platform/system/native/console_record.hpp"
 #include "platform/system/native/memory_storage.hpp"
+#include "platform/system/native/native_fullscreen.hpp"
 #include "platform/system/native/native_host_settings.hpp"
 #include "platform/system/native/native_http.hpp"
 #include "platform/system/native/native_page.hpp"
@@ -17,6 +18,7 @@ void resetNativeState() {
   dom::NativeDocument::reset();
   NativePage::reset();
   MemoryStorage::clear();
+  NativeFullscreen::reset();
   ConsoleRecord::clear();
   NativeHttp::reset();
   NativeHostSettings::set({});

@@ -11,5 +11,6 @@ namespace lks::platform {
 std::optional<std::string> storageGet(std::string_view key);
 void storageSet(std::string_view key, std::string_view value);
 void storageRemove(std::string_view key);
+void storageClear();
 
 }  // namespace lks::platform

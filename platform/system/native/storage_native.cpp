@@ -23,6 +23,8 @@ void storageRemove(std::string_view key) {
   if (const auto it = store().find(key); it != store().end()) store().erase(it);
 }
 
-void MemoryStorage::clear() { store().clear(); }
+void storageClear() { store().clear(); }
+
+void MemoryStorage::clear() { storageClear(); }
 
 }  // namespace lks::platform

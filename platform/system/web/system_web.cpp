@@ -81,6 +81,8 @@ void storageSet(std::string_view key, std::string_view value) {
 
 void storageRemove(std::string_view key) { localStorage().call<void>("removeItem", std::string(key)); }
 
+void storageClear() { localStorage().call<void>("clear"); }
+
 void logInfo(std::string_view text) { val::global("console").call<void>("log", std::string(text)); }
 void logError(std::string_view text) { val::global("console").call<void>("error", std::string(text)); }
 

@@ -20,4 +20,6 @@ bool CacheLocalZelk::possede(std::string_view cle) { return platform::storageGet
 
 void CacheLocalZelk::supprimer(std::string_view cle) { platform::storageRemove(cle); }
 
+void CacheLocalZelk::vider() { platform::storageClear(); }
+
 }  // namespace lks

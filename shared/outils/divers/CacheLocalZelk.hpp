@@ -24,6 +24,8 @@ class CacheLocalZelk {
   static std::optional<std::string> recup(std::string_view cle);
   static bool possede(std::string_view cle);
   static void supprimer(std::string_view cle);
+  // Removes every key of the plain store.
+  static void vider();
 };
 
 }  // namespace lks

@@ -32,6 +32,8 @@ class ProtoMZelk {
     ajouterPaquet(MsgZelk::fusionCode(haut, bas), std::move(gestionnaire), ecraser);
   }
   bool connait(std::uint16_t code) const { return indexPaquetLecture_.contains(code); }
+  // The connection the handlers answer to.
+  ModuleZelk& module() { return module_; }
   // Throws ErreurZelk when the code has no handler; lets the handler's own errors through.
   void receptionMessage(std::uint16_t code, MsgZelk& message);
   static constexpr std::uint16_t fusionCode(std::uint8_t haut, std::uint8_t bas) { return MsgZelk::fusionCode(haut, bas); }

@@ -76,5 +76,14 @@ TEST_F(CacheLocalTRKTest, ThePasswordIsNeverWrittenInThePlainStore) {
   EXPECT_FALSE(platform::storageGet("mdp").has_value());
 }
 
+TEST_F(CacheLocalTRKTest, EmptyingRemovesEveryKey) {
+  for (const char* cle : {"volume_fx", "locale", "username", "une_autre"}) platform::storageSet(cle, "1");
+  CacheLocalZelk::vider();
+  for (const char* cle : {"volume_fx", "locale", "username", "une_autre"}) EXPECT_FALSE(CacheLocalTRK::possede(cle)) << cle;
+  CacheLocalZelk::vider();  // an empty store stays empty
+  CacheLocalTRK::enregistrer(CacheLocalTRK::CLES::VOLUME_FX, 0.5);
+  EXPECT_EQ(CacheLocalTRK::recup("volume_fx"), "0.5") << "the store is usable afterwards";
+}
+
 }  // namespace
 }  // namespace lks
