@@ -26,6 +26,7 @@ InterfaceOptionsTRK::InterfaceOptionsTRK()
       casePleinEcran(std::string_view{}),
       casePseudo(std::string_view{}) {
   fenetre.modeFenetre(TradZelk::trad("$texte.options"), [](I_Conteneur&) { afficher(false); });
+  fenetre.elementHTML.setAttribute("id", "fenetre-options");
   TradZelk::definirTraduction(fenetre.titre, "$texte.options");
   fenetre.defLargeurMax("85vw").defHauteurMax("65vh").defLargeurMin("23em");
   fenetre.centrerAuto(0.5, 0.45);

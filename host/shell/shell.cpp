@@ -5,6 +5,7 @@
 
 #include "host/shell/automation.hpp"
 #include "host/shell/bridge.hpp"
+#include "host/shell/fullscreen.hpp"
 #include "host/shell/icon.hpp"
 #include "host/shell/links.hpp"
 #include "host/shell/quit_timer.hpp"
@@ -81,6 +82,7 @@ int runShell(const ShellOptions& options) {
   setWindowIcon(window);
   g_signal_connect(shell.window, "destroy", G_CALLBACK(onWindowDestroyed), &shell);
   gtk_container_add(GTK_CONTAINER(shell.window), GTK_WIDGET(shell.view));
+  followPageFullscreen(shell);
 
   webkit_web_view_load_uri(shell.view, packagedUri(options.settings.startPath).c_str());
   gtk_widget_show_all(shell.window);
