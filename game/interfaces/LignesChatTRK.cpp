@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/_lksTrek/ProtoTRK.hpp"
+#include "game/_lksTrek/CodesTRK.hpp"
 #include "shared/outils/ModuleZelk.hpp"
 #include "shared/outils/TradZelk.hpp"
 #include "shared/outils/reseau/ProtoMZelk.hpp"
@@ -13,16 +13,16 @@ namespace lks {
 void LignesChatTRK::initialisationPaquets(ProtoMZelk& protocole) {
   ModuleZelk& module = protocole.module();
   const auto ligne = [&module](const std::string& texte) { module.messageChat(texte, "-", std::nullopt); };
-  protocole.ajouterPaquet(ProtoTRK::C_EXPIRATION_INVITATION_JOUEUR_GROUPE_DONJON, [ligne](MsgZelk& message) {
+  protocole.ajouterPaquet(CodesTRK::C_EXPIRATION_INVITATION_JOUEUR_GROUPE_DONJON, [ligne](MsgZelk& message) {
     ligne(TradZelk::trad("$DonjonExpirationInvitation", message.lChaine()));
   });
-  protocole.ajouterPaquet(ProtoTRK::C_NOTIFICATION_LANCEMENT_RECHERCHE_JOUEURS_DONJON, [ligne](MsgZelk& message) {
+  protocole.ajouterPaquet(CodesTRK::C_NOTIFICATION_LANCEMENT_RECHERCHE_JOUEURS_DONJON, [ligne](MsgZelk& message) {
     ligne(TradZelk::trad("$DonjonDebutRechercheJoueurs", message.lChaine()));
   });
-  protocole.ajouterPaquet(ProtoTRK::C_AFFICHER_AVERTISSEMENT_TELEPORTATION, [ligne](MsgZelk& message) {
+  protocole.ajouterPaquet(CodesTRK::C_AFFICHER_AVERTISSEMENT_TELEPORTATION, [ligne](MsgZelk& message) {
     ligne(TradZelk::trad("$FermetureZoneCombat", message.l8()));
   });
-  protocole.ajouterPaquet(ProtoTRK::C_POPUP_KICKSTARTER, [](MsgZelk&) {});
+  protocole.ajouterPaquet(CodesTRK::C_POPUP_KICKSTARTER, [](MsgZelk&) {});
 }
 
 }  // namespace lks

@@ -26,7 +26,7 @@ struct Shell {
   std::vector<std::string> remoteOrigins;
   GtkWidget* window = nullptr;
   WebKitWebView* view = nullptr;
-  FullscreenState fullscreen;
+  FullscreenState fullscreen{};
   int exitStatus = 0;
 };
 
