@@ -1,5 +1,7 @@
 // The login window's pictures: the round menu button, the speaker on and off, the Steam block and
-// the maker-account block.
+// the maker-account block; and the options window's other sound pictures: the music and effect
+// icons, and the volume gauge with its handle.
+#include <cmath>
 #include <numbers>
 
 #include "content/tools/draw/pictures.hpp"
@@ -77,12 +79,74 @@ void panel(const std::filesystem::path& out, int width, int height, const std::s
   picture.save(out, relative);
 }
 
+void musicIcon(const std::filesystem::path& out) {
+  Picture icon(32, 32);
+  roundButton(icon);
+  cairo_t* cr = icon.cr();
+  icon.source(palette::kPaleGreen);
+  cairo_set_line_width(cr, 2);
+  cairo_move_to(cr, 13, 22);
+  cairo_line_to(cr, 13, 9);
+  cairo_line_to(cr, 22, 7);
+  cairo_line_to(cr, 22, 20);
+  cairo_stroke(cr);
+  icon.ellipse(11, 22, 3, 2.3);
+  icon.ellipse(20, 20, 3, 2.3);
+  cairo_fill(cr);
+  icon.save(out, "lkstrk/interface/sons/music.png");
+}
+
+// A burst of eight rays.
+void effectsIcon(const std::filesystem::path& out) {
+  Picture icon(32, 32);
+  roundButton(icon);
+  cairo_t* cr = icon.cr();
+  icon.source(palette::kPaleGreen);
+  cairo_set_line_width(cr, 2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int ray = 0; ray < 8; ++ray) {
+    const double angle = ray * kTour / 8;
+    const double inner = ray % 2 ? 4 : 3, outer = ray % 2 ? 8 : 10;
+    cairo_move_to(cr, 16 + inner * std::cos(angle), 16 + inner * std::sin(angle));
+    cairo_line_to(cr, 16 + outer * std::cos(angle), 16 + outer * std::sin(angle));
+  }
+  cairo_stroke(cr);
+  icon.save(out, "lkstrk/interface/sons/soundeffects.png");
+}
+
+// A dark trough with a golden rim, under the slider's ramp (drawn from 6, 5 over 149 × 27).
+void gauge(const std::filesystem::path& out) {
+  Picture picture(161, 37);
+  picture.roundedRectangle(3, 2.5, 155, 32, 6);
+  picture.source(palette::kNight, 0.85);
+  cairo_fill_preserve(picture.cr());
+  picture.source(palette::kGold);
+  cairo_set_line_width(picture.cr(), 2);
+  cairo_stroke(picture.cr());
+  picture.save(out, "lkstrk/interface/sons/fondjauge.png");
+}
+
+void gaugeHandle(const std::filesystem::path& out) {
+  Picture picture(12, 40);
+  picture.roundedRectangle(1.5, 1.5, 9, 37, 3);
+  picture.source(palette::kGold);
+  cairo_fill_preserve(picture.cr());
+  picture.source(palette::kWoodDark);
+  cairo_set_line_width(picture.cr(), 1.5);
+  cairo_stroke(picture.cr());
+  picture.save(out, "lkstrk/interface/sons/curseur.png");
+}
+
 }  // namespace
 
 void drawLoginPictures(const std::filesystem::path& out) {
   menuButton(out);
   speaker(out, false, "general.png");
   speaker(out, true, "general_coupe.png");
+  musicIcon(out);
+  effectsIcon(out);
+  gauge(out);
+  gaugeHandle(out);
   panel(out, 463, 164, "lkstrk/interface/steam.png");
   panel(out, 128, 98, "lkstrk/interface/fond-compte-zelkworks.png");
 }
