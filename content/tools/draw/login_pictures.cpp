@@ -2,6 +2,7 @@
 // the maker-account block; and the options window's other sound pictures: the music and effect
 // icons, and the volume gauge with its handle.
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "content/tools/draw/pictures.hpp"
@@ -67,15 +68,28 @@ void menuButton(const std::filesystem::path& out) {
   button.save(out, "lkstrk/interface/jeu/pastille_menu.png");
 }
 
+// A filled rounded box with a rim.
+struct Frame {
+  double x, y, w, h, radius;
+  std::uint32_t fill;
+  double fillAlpha;
+  std::uint32_t rim;
+  double rimWidth;
+};
+
+void frame(Picture& picture, const Frame& f) {
+  picture.roundedRectangle(f.x, f.y, f.w, f.h, f.radius);
+  picture.source(f.fill, f.fillAlpha);
+  cairo_fill_preserve(picture.cr());
+  picture.source(f.rim);
+  cairo_set_line_width(picture.cr(), f.rimWidth);
+  cairo_stroke(picture.cr());
+}
+
 // A wooden panel with a rim, for the blocks the login window lays its texts over.
 void panel(const std::filesystem::path& out, int width, int height, const std::string& relative) {
   Picture picture(width, height);
-  picture.roundedRectangle(3, 3, width - 6, height - 6, 12);
-  picture.source(palette::kWood);
-  cairo_fill_preserve(picture.cr());
-  picture.source(palette::kGold);
-  cairo_set_line_width(picture.cr(), 3);
-  cairo_stroke(picture.cr());
+  frame(picture, {3, 3, width - 6.0, height - 6.0, 12, palette::kWood, 1, palette::kGold, 3});
   picture.save(out, relative);
 }
 
@@ -117,23 +131,13 @@ void effectsIcon(const std::filesystem::path& out) {
 // A dark trough with a golden rim, under the slider's ramp (drawn from 6, 5 over 149 × 27).
 void gauge(const std::filesystem::path& out) {
   Picture picture(161, 37);
-  picture.roundedRectangle(3, 2.5, 155, 32, 6);
-  picture.source(palette::kNight, 0.85);
-  cairo_fill_preserve(picture.cr());
-  picture.source(palette::kGold);
-  cairo_set_line_width(picture.cr(), 2);
-  cairo_stroke(picture.cr());
+  frame(picture, {3, 2.5, 155, 32, 6, palette::kNight, 0.85, palette::kGold, 2});
   picture.save(out, "lkstrk/interface/sons/fondjauge.png");
 }
 
 void gaugeHandle(const std::filesystem::path& out) {
   Picture picture(12, 40);
-  picture.roundedRectangle(1.5, 1.5, 9, 37, 3);
-  picture.source(palette::kGold);
-  cairo_fill_preserve(picture.cr());
-  picture.source(palette::kWoodDark);
-  cairo_set_line_width(picture.cr(), 1.5);
-  cairo_stroke(picture.cr());
+  frame(picture, {1.5, 1.5, 9, 37, 3, palette::kGold, 1, palette::kWoodDark, 1.5});
   picture.save(out, "lkstrk/interface/sons/curseur.png");
 }
 
