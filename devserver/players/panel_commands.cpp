@@ -17,6 +17,9 @@ constexpr std::uint8_t kShowNotification = 98;
 constexpr std::uint8_t kCloseNotification = 99;
 constexpr std::uint8_t kRenumberNotification = 100;
 constexpr std::uint8_t kExperienceGain = 122;
+constexpr std::uint8_t kWorldMap = 105;
+constexpr std::uint8_t kRewards = 94;
+constexpr long kMostRewards = 10;
 
 constexpr std::int32_t kDemoChest = 1;
 constexpr std::int32_t kDemoExperience = 180, kDemoFullLevel = 200, kDemoLevel = 2;
@@ -54,6 +57,28 @@ std::optional<std::vector<Message>> experience(const std::vector<std::string_vie
   if (*full > 0) after += (static_cast<std::int64_t>(*before) + *gain) / *full;
   if (after < 0 || after > 65535) return std::nullopt;
   return std::vector{Message{kGame, kExperienceGain, {i32(*gain), i32(*before), i32(*full), u16(*level), u16(after)}}};
+}
+
+// A burst of rewards of the kinds that carry no clip, in turn: a title, a special reward and a job.
+Message rewards(long count) {
+  std::vector<Field> fields{integerField(FieldType::U8, count)};
+  for (long n = 0; n < count; ++n) {
+    switch (n % 3) {
+      case 0:
+        fields.push_back(integerField(FieldType::U8, 4));
+        fields.push_back(u16(1 + n / 3));
+        break;
+      case 1:
+        fields.push_back(integerField(FieldType::U8, 6));
+        fields.push_back(integerField(FieldType::U8, 1 + n / 3));
+        break;
+      default:
+        fields.push_back(integerField(FieldType::U8, 5));
+        fields.push_back(integerField(FieldType::U8, 1 + (n / 3) % 3));
+        break;
+    }
+  }
+  return Message{kGame, kRewards, fields};
 }
 
 Message giftChest() {
@@ -102,6 +127,15 @@ std::optional<std::vector<Message>> panelCommand(std::string_view line, const Pl
   if (w[0] == "/talents") {
     if (w.size() != 1) return usage("usage: /talents");
     return std::vector{DemoTalents::shared().window(player.id, 0, 0)};
+  }
+  if (w[0] == "/reward") {
+    const auto count = w.size() == 1 ? std::optional<long>(3) : w.size() == 2 ? commandNumber<long>(w[1]) : std::nullopt;
+    if (!count || *count < 0 || *count > kMostRewards) return usage("usage: /reward [COUNT 0-10]");
+    return std::vector{rewards(*count)};
+  }
+  if (w[0] == "/map") {
+    if (w.size() != 1) return usage("usage: /map");
+    return std::vector{Message{kGame, kWorldMap, {}}};
   }
   if (w[0] == "/chest") {
     if (w.size() != 1) return usage("usage: /chest");

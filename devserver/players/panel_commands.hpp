@@ -13,7 +13,9 @@ namespace lks::devserver {
 //   /unnotify ID          closes that card
 //   /renotify OLD NEW     gives a card a new identifier
 //   /xp GAIN [BEFORE FULL LEVEL]   an experience gain (from 180 of 200 at level 2 when left out)
+//   /reward [COUNT]       a burst of COUNT rewards (3 when left out): a title, a special reward, a job, …
 //   /chest                a gift chest of three gifts
+//   /map                  the world map
 //   /talents              the talents window, on the weapons' trees
 //   /jobs [unlock|lock]   the jobs window, the secondary job unlocked or locked first when asked
 // Nothing for a line that is no such command (it is chat); bad arguments give the usage on the console.

@@ -15,6 +15,10 @@
 #include "game/interfaces/joueur/InterfaceJoueurTRK.hpp"
 #include "game/interfaces/NotificationTRK.hpp"
 #include "game/interfaces/metiers/InterfaceMetierTRK.hpp"
+#include "game/interfaces/panneaux/EncartAideTRK.hpp"
+#include "game/interfaces/panneaux/InterfaceCarteMondeTRK.hpp"
+#include "game/interfaces/panneaux/InterfaceLiensExternesTRK.hpp"
+#include "game/interfaces/recompenses/InterfaceRecompense.hpp"
 #include "game/interfaces/recompenses/InterfaceRecompenseRencontre.hpp"
 #include "game/interfaces/talents/InterfaceTalents.hpp"
 #include "game/interfaces/trade/InterfaceNotificationTradeRequestTRK.hpp"
@@ -47,10 +51,14 @@ void EtatTRK::reinitialiser() {
   // The game's overlays go before the client, while its interface layer is still there; then the client
   // and its windows, while the document and the clock they hold are still there.
   BarreXPTRK::detruire();
+  InterfaceRecompense::fermer();
   NotificationTRK::detruire();
   InterfaceRecompenseRencontre::detruire();
   InterfaceMetierTRK::detruire();
   InterfaceTalents::detruire();
+  InterfaceCarteMondeTRK::detruire();
+  InterfaceLiensExternesTRK::detruire();
+  EncartAideTRK::detruire();
   LKSTrek::arreter();
   InterfaceLoginTRK::detruire();
   InterfaceChargementTRK::detruire();

@@ -20,6 +20,7 @@
 #include "game/interfaces/InterfaceInventoryTRK.hpp"
 #include "game/interfaces/InterfaceLoginTRK.hpp"
 #include "game/interfaces/InterfaceOptionsTRK.hpp"
+#include "game/interfaces/panneaux/InterfaceLiensExternesTRK.hpp"
 #include "game/interfaces/IntroTRK.hpp"
 #include "game/interfaces/ModuleChargementDonneBinaire.hpp"
 #include "game/interfaces/InterfaceQueteTRK.hpp"
@@ -391,6 +392,7 @@ void LKSTrek::authentification(const ResultatAuthentification& resultat) {
   defClipDeck(std::make_unique<InterfaceCompetenceTRK>());
   InterfaceLoginTRK::enregistrerLoginUtilise();
   InterfaceLoginTRK::afficher(false);
+  InterfaceLiensExternesTRK::afficher();
   clavier_->ajouterContexteJeu();
 }
 

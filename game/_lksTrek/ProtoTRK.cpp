@@ -8,6 +8,8 @@
 #include "game/interfaces/NotificationTRK.hpp"
 #include "game/interfaces/joueur/InterfaceJoueurTRK.hpp"
 #include "game/interfaces/metiers/InterfaceMetierTRK.hpp"
+#include "game/interfaces/panneaux/InterfaceCarteMondeTRK.hpp"
+#include "game/interfaces/recompenses/InterfaceRecompense.hpp"
 #include "game/interfaces/recompenses/InterfaceRecompenseRencontre.hpp"
 #include "game/interfaces/talents/InterfaceTalents.hpp"
 #include "game/interfaces/trade/InterfaceTradeTRK.hpp"
@@ -29,6 +31,8 @@ void ProtoTRK::initialisation(ProtoMZelk& protocole) {
   InterfaceTalents::initialisationPaquets(protocole);
   InterfaceJoueurTRK::initialisationPaquets(protocole);
   LignesChatTRK::initialisationPaquets(protocole);
+  InterfaceCarteMondeTRK::initialisationPaquets(protocole);
+  InterfaceRecompense::initialisationPaquets(protocole);
   // The server sends these; they change nothing in this client.
   protocole.ajouterPaquet(C_REMPLACER_ANIM, [](MsgZelk&) {});
   protocole.ajouterPaquet(C_ETAT_PLANTE_BOTANISTE, [](MsgZelk&) {});

@@ -46,6 +46,11 @@ TEST(PanelCommands, EachCommandSendsItsWindowMessage) {
       {"/xp -30 10 200 4", code(128, 122) + i32(-30) + i32(10) + i32(200) + u16(4) + u16(4)},
       {"/xp 10 0 0 1", code(128, 122) + i32(10) + i32(0) + i32(0) + u16(1) + u16(1)},
       // (128, 58) i32 chest, u8 count, per gift i32 id and i32 category
+      {"/map", code(128, 105)},
+      // (128, 94) u8 count, per reward u8 kind and its code: 4 title u16, 6 special u8, 5 job u8
+      {"/reward", code(128, 94) + u8(3) + u8(4) + u16(1) + u8(6) + u8(1) + u8(5) + u8(1)},
+      {"/reward 0", code(128, 94) + u8(0)},
+      {"/reward 4", code(128, 94) + u8(4) + u8(4) + u16(1) + u8(6) + u8(1) + u8(5) + u8(1) + u8(4) + u16(2)},
       {"/chest", code(128, 58) + i32(1) + u8(3) + i32(1) + i32(1) + i32(2) + i32(2) + i32(3) + i32(3)},
   };
   for (const auto& c : cases) EXPECT_EQ(sent(c.line), c.bytes) << c.line;
@@ -66,6 +71,9 @@ TEST(PanelCommands, BadArgumentsGetTheUsageAndOtherLinesStayChat) {
       {"/xp 10 0 200", console("usage: /xp GAIN [BEFORE FULL LEVEL]")},
       {"/xp 1000000 0 1 65535", console("usage: /xp GAIN [BEFORE FULL LEVEL]")},  // the level after overflows 16 bits
       {"/chest 2", console("usage: /chest")},
+      {"/map now", console("usage: /map")},
+      {"/reward 11", console("usage: /reward [COUNT 0-10]")},
+      {"/reward -1", console("usage: /reward [COUNT 0-10]")},
       {"hello /xp 5", std::nullopt},
       {"/notifyx 1 a", std::nullopt},
       {"", std::nullopt},

@@ -78,7 +78,9 @@ TEST_F(InterfaceMetierTest, TheOverviewShowsBothJobsWithTheirSkillsOrWhyThereIsN
     SCOPED_TRACE(c.principal);
     EXPECT_EQ(fenetre.mode(), Mode::APERCU);
     EXPECT_EQ(fenetre.fenetre().titre.text(), "$ui.metiers");
-    if (!c.imagesPrincipal.empty()) EXPECT_EQ(images(colonne(fenetre, 0)), c.imagesPrincipal);
+    if (!c.imagesPrincipal.empty()) {
+      EXPECT_EQ(images(colonne(fenetre, 0)), c.imagesPrincipal);
+    }
     EXPECT_EQ(images(colonne(fenetre, 1)), c.imagesSecondaire);
     EXPECT_NE(colonne(fenetre, 0).text().find(c.textePrincipal), std::string::npos);
     EXPECT_NE(colonne(fenetre, 1).text().find(c.texteSecondaire), std::string::npos);
