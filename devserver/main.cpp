@@ -22,6 +22,7 @@
 #include "devserver/trade/trade_desk.hpp"
 #include "devserver/web/web_host.hpp"
 #include "devserver/world/demo_world.hpp"
+#include "devserver/world/movement_protocol.hpp"
 #include "devserver/world/world_ticker.hpp"
 
 namespace {
@@ -50,14 +51,22 @@ int main(int argc, char** argv) {
     DemoClips clips = DemoClips::read(LKS_DEMO_CLIPS);
     ProfileDesk profiles(lobby, clips.player);
     profiles.registerProtocol(dispatcher);
-    registerChatProtocol(dispatcher, lobby, [&trades, &profiles](std::string_view line, ClientContext& client) {
-      return trades.command(line, client) || profiles.command(line, client);
+    DemoWorld world(std::move(clips), options.worldSeed);
+    registerChatProtocol(dispatcher, lobby, [&trades, &profiles, &world](std::string_view line, ClientContext& client) {
+      if (trades.command(line, client) || profiles.command(line, client)) return true;
+      const auto answer = client.player ? world.command(line, *client.player) : std::nullopt;
+      if (!answer) return false;
+      for (const Message& message : *answer) client.send(message);
+      return true;
     });
     registerJobProtocol(dispatcher);
     registerTalentProtocol(dispatcher);
-    DemoWorld world(std::move(clips), options.worldSeed);
+    registerMovementProtocol(dispatcher, lobby, world);
     lobby.setWelcome([&world, &lobby](ClientContext& client) { world.enter(client, lobby); });
-    lobby.setFarewell([&lobby](ClientContext& client) { lobby.broadcastToPlayers(DemoWorld::departure(*client.player)); });
+    lobby.setFarewell([&world, &lobby](ClientContext& client) {
+      world.leave(*client.player);
+      lobby.broadcastToPlayers(DemoWorld::departure(*client.player));
+    });
 
     WebHost web(io, options.httpPort, options.contentDir, log);
     GameServer game(io, options.gamePort, dispatcher, script, lobby, log);

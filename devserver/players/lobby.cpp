@@ -42,4 +42,13 @@ void Lobby::broadcastToPlayers(const Message& message, const ClientContext* exce
   }
 }
 
+void Lobby::tell(const PlayerNews& news) {
+  ClientContext* about = clientOf(news.playerId);
+  if (news.to == PlayerNews::To::Others) {
+    broadcastToPlayers(news.message, about);
+  } else if (about != nullptr) {
+    about->send(news.message);
+  }
+}
+
 }  // namespace lks::devserver

@@ -9,6 +9,14 @@
 
 namespace lks::devserver {
 
+// A world message about one player: for that player alone, or for every other player.
+struct PlayerNews {
+  enum class To { Player, Others };
+  Message message;
+  std::int32_t playerId = 0;
+  To to = To::Others;
+};
+
 // Everyone connected to the game server, and the accounts they log in to.
 class Lobby {
  public:
@@ -28,6 +36,7 @@ class Lobby {
   void broadcastToPlayers(const Message& message, const ClientContext* except = nullptr);
   // The client logged in as that player, or null.
   ClientContext* clientOf(std::int32_t playerId) const;
+  void tell(const PlayerNews& news);
   // The logged-in players of the other clients.
   std::vector<Player> playersExcept(const ClientContext& client) const;
 

@@ -9,6 +9,7 @@
 #include "devserver/world/demo_map.hpp"
 #include "devserver/world/element_records.hpp"
 #include "devserver/world/world_codes.hpp"
+#include "devserver/world/world_commands.hpp"
 
 namespace lks::devserver {
 namespace {
@@ -18,7 +19,6 @@ using namespace world_code;
 constexpr std::int32_t kGrass = 0x3F6B2A;
 constexpr std::int32_t kAmbientLight = 0x9090A0;
 constexpr float kSpawnX = 0, kSpawnY = 100;
-constexpr std::uint16_t kPlayerSpeed = 180;
 constexpr double kAngleStep = std::numbers::pi / 120;  // the wire's angle unit, 1.5 degrees
 constexpr std::uint8_t kStanding = 255;
 constexpr double kFirstChoiceMs = 1000;  // creatures stand still for the first second
@@ -73,10 +73,12 @@ DemoClips DemoClips::read(const std::filesystem::path& folder) {
 }
 
 void DemoWorld::appendPlayer(const Player& player, std::vector<Field>& fields) const {
-  MobileRecord{.type = 1, .id = player.id, .name = player.name, .nameHeight = 110, .shadowWidth = 40, .x = kSpawnX,
-               .y = kSpawnY, .creature = clips_.player}
+  const PlayerWalk* walk = walks_.find(player.id);
+  MobileRecord{.type = 1, .id = player.id, .name = player.name, .nameHeight = 110, .shadowWidth = 40,
+               .x = walk ? static_cast<float>(walk->x) : kSpawnX, .y = walk ? static_cast<float>(walk->y) : kSpawnY,
+               .creature = clips_.player}
       .appendTo(fields);
-  fields.push_back(u16(kPlayerSpeed));
+  fields.push_back(u16(PlayerWalks::kSpeed));
 }
 
 Message DemoWorld::newMobile(const Player& player, bool own) const {
@@ -110,13 +112,44 @@ std::vector<Message> DemoWorld::entry(const Player& player, const std::vector<Pl
   for (const Wanderer& creature : monsters_) {
     if (creature.angle != kStanding) messages.push_back(heading(creature));
   }
+  for (const Player& other : otherPlayers) {
+    const PlayerWalk* walk = walks_.find(other.id);
+    if (walk && walk->angle != kStanding) messages.push_back(PlayerWalks::heading(other.id, *walk));
+  }
   return messages;
 }
 
-void DemoWorld::enter(ClientContext& client, Lobby& lobby) const {
+void DemoWorld::enter(ClientContext& client, Lobby& lobby) {
   if (!client.player) return;
+  walks_.leave(client.player->id);  // a second login of the same player starts afresh
   for (const Message& message : entry(*client.player, lobby.playersExcept(client))) client.send(message);
+  walks_.join(client.player->id, kSpawnX, kSpawnY);
   lobby.broadcastToPlayers(newMobile(*client.player, false), &client);
+}
+
+void DemoWorld::leave(const Player& player) { walks_.leave(player.id); }
+
+std::optional<std::vector<Message>> DemoWorld::command(std::string_view line, const Player& player) {
+  if (line == "/slowzone") {
+    const auto& zone = PlayerWalks::kSlowZone;
+    const double x = zone.x1 - 60, y = (zone.y1 + zone.y2) / 2;
+    walks_.place(player.id, x, y);
+    const std::string where = "slow zone: x " + std::to_string(static_cast<int>(zone.x1)) + " to " +
+                              std::to_string(static_cast<int>(zone.x2)) + ", y " +
+                              std::to_string(static_cast<int>(zone.y1)) + " to " +
+                              std::to_string(static_cast<int>(zone.y2)) + "; walk east into it";
+    return std::vector{Message{kGame, kTeleport, {i32(player.id), floatField(x), floatField(y)}},
+                       Message{kGame, kConsole, {strField(where)}}};
+  }
+  auto messages = worldCommand(line, player);
+  // A teleport or a correction puts the player where the server follows it from.
+  if (messages && !messages->empty()) {
+    const Message& first = messages->front();
+    if (first.high == kGame && (first.low == kTeleport || first.low == kCorrection)) {
+      walks_.place(player.id, first.fields.at(1).real, first.fields.at(2).real);
+    }
+  }
+  return messages;
 }
 
 std::vector<Message> DemoWorld::advanceTo(double nowMs) {
@@ -135,6 +168,7 @@ Message DemoWorld::heading(const Wanderer& creature) const {
 }
 
 void DemoWorld::tick(std::vector<Message>& told) {
+  walks_.tick(kTickMs, playerNews_);
   const double step = kMonsterSpeed * kTickMs / 1000;
   std::uniform_real_distribution<double> spread(0, kChoiceSpreadMs);
   std::uniform_int_distribution<int> direction(0, 239);

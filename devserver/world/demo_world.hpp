@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <random>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "devserver/players/lobby.hpp"
 #include "devserver/protocol/dispatcher.hpp"
 #include "devserver/world/demo_clips.hpp"
+#include "devserver/world/player_walks.hpp"
 
 namespace lks::devserver {
 
@@ -35,16 +39,30 @@ class DemoWorld {
 
   // The world-entry sequence: the loading screen's world step, the world and its walls, its options
   // with the ambient light, its sectors, the player's own mobile, then the others, players first (and
-  // where the walking creatures are heading). Players stand at the spawn point.
+  // where the walking creatures and players are heading). A newcomer stands at the spawn point, the
+  // players already there where the server has them.
   std::vector<Message> entry(const Player& player, const std::vector<Player>& otherPlayers = {}) const;
-  // Sends the sequence to a logged-in client, and its mobile to the players already in the world.
-  void enter(ClientContext& client, Lobby& lobby) const;
+  // Sends the sequence to a logged-in client, and its mobile to the players already in the world; the
+  // server follows its walks from then on.
+  void enter(ClientContext& client, Lobby& lobby);
+  void leave(const Player& player);
   // What the players still in the world are told when one leaves it.
   static Message departure(const Player& player);
 
   // Runs the ticks due up to `nowMs` (milliseconds on the owner's clock, from 0) and returns what the
-  // players must be told: a (128, 7) for each creature that changed its mind.
+  // players must be told: a (128, 7) for each creature that changed its mind. What concerns one
+  // player's own walk (corrections, relays to the others) waits in `takePlayerNews`.
   std::vector<Message> advanceTo(double nowMs);
+  std::vector<PlayerNews> takePlayerNews() { return std::exchange(playerNews_, {}); }
+
+  // A player's synchronisation (144, 1): where its client has it and its new heading.
+  std::vector<PlayerNews> playerMove(std::int32_t id, double x, double y, std::uint8_t angle) {
+    return walks_.move(id, x, y, angle);
+  }
+  const PlayerWalks& walks() const { return walks_; }
+  // The chat's world commands (world_commands.hpp) and "/slowzone", which takes the player just west of
+  // the slow zone that only the server knows; the server follows the places they give.
+  std::optional<std::vector<Message>> command(std::string_view line, const Player& player);
 
  private:
   void appendPlayer(const Player& player, std::vector<Field>& fields) const;
@@ -57,6 +75,8 @@ class DemoWorld {
   std::vector<Wanderer> monsters_;
   std::mt19937 random_;
   double lastTickMs_ = 0;
+  PlayerWalks walks_;
+  std::vector<PlayerNews> playerNews_;
 };
 
 }  // namespace lks::devserver

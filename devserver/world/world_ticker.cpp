@@ -13,6 +13,7 @@ void WorldTicker::schedule() {
     if (error) return;
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start_;
     for (const Message& message : world_.advanceTo(elapsed.count())) lobby_.broadcastToPlayers(message);
+    for (const PlayerNews& news : world_.takePlayerNews()) lobby_.tell(news);
     schedule();
   });
 }

@@ -32,7 +32,7 @@ namespace {
 
 ValeursDepart depart{std::tie(
     // the application's switches, sizes, pointer and filters
-    LKSTrek::JEU_LANCE, LKSTrek::DEBUG, LKSTrek::LARGEUR,
+    LKSTrek::JEU_LANCE, LKSTrek::DEBUG, LKSTrek::VERSION_MOBILE, LKSTrek::LARGEUR,
     LKSTrek::HAUTEUR, LKSTrek::DEMI_LARGEUR, LKSTrek::DEMI_HAUTEUR, LKSTrek::RATIO_LARGEUR, LKSTrek::RATIO_HAUTEUR,
     LKSTrek::SOURIS_X, LKSTrek::SOURIS_Y, LKSTrek::FILTRE_TOUCHE, LKSTrek::FILTRE_GEL,
     // the start-up indexes

@@ -35,6 +35,7 @@
 #include "platform/system/host_settings.hpp"
 #include "platform/system/page.hpp"
 #include "shared/interface/hubbet/ChatZelk.hpp"
+#include "shared/outils/controles/Clavier.hpp"
 #include "shared/interface/AnimLogoZelkworks.hpp"
 #include "shared/interface/rovudaz/I_Element.hpp"
 #include "shared/interface/rovudaz/MoteurScene.hpp"
@@ -128,6 +129,7 @@ LKSTrek::LKSTrek(const nlohmann::json& configuration, platform::WebSocketFactory
   MoteurScene::instance().ticker = &ticker_;
   InterfaceChargementTRK::afficher();
   InterfaceChargementTRK::defPeutFinirAuto(false);
+  Clavier::initialisation();
   clavier_ = std::make_unique<ClavierTRK>();
 
   InterfaceChargementTRK::defTexte("Initializing shaders...");
@@ -145,6 +147,7 @@ LKSTrek::LKSTrek(const nlohmann::json& configuration, platform::WebSocketFactory
 
 LKSTrek::~LKSTrek() {
   detruireRendu();
+  Clavier::arret();
   for (auto& [noeud, id] : ecoutes_) noeud.unlisten(id);
   InterfaceLoginTRK::detruire();
   coucheInterface_.detach();
@@ -162,6 +165,7 @@ void LKSTrek::lireRequetePage() {
     ConfigTRK::AFFICHER_CHAMP_LOGIN = login == "1";
   }
   if (const auto debug = platform::pageQuery("debug"); debug && !debug->empty()) DEBUG = true;
+  if (const auto mobile = platform::pageQuery("mobile"); mobile && !mobile->empty()) VERSION_MOBILE = true;
   if (const auto vol = platform::pageQuery("vol")) {
     // Read as the page reads a number; a text that is none leaves the volume alone.
     if (const auto volume = lireNombre(*vol)) MoteurSon::defVolumeGlobal(*volume);
@@ -251,6 +255,7 @@ void LKSTrek::lancement() {
                          0, 0.8F, 0, 0, 0,  //
                          0, 0, 1.1F, 0, 0,  //
                          0, 0, 0, 1, 0});
+  if (VERSION_MOBILE) clavier_->ajouterManetteVirtuelle(*coucheInterfacePixi_);
 
   auto fenetre = dom::Node::window();
   ecoutes_.emplace_back(fenetre, fenetre.listen("mousemove", [this](dom::Event& evenement) {

@@ -60,6 +60,8 @@ class LKSTrek : public ModuleZelk {
   static inline LKSTrek* instance = nullptr;
   static inline bool JEU_LANCE = false;
   static inline bool DEBUG = true;
+  // The mobile build: an on-screen pad for the fingers (also the page query switch "mobile").
+  static inline bool VERSION_MOBILE = false;
   static inline int LARGEUR = 640;
   static inline int HAUTEUR = 480;
   static inline int DEMI_LARGEUR = 320;

@@ -1,5 +1,6 @@
 #include "game/_lksTrek/ProtoTRK.hpp"
 
+#include "game/_lksTrek/ClavierTRK.hpp"
 #include "game/_lksTrek/DonneesInitialisationTRK.hpp"
 #include "game/_monde/MondeTRK.hpp"
 #include "game/_monde/_mobile/MobileTRK.hpp"
@@ -33,6 +34,7 @@ void ProtoTRK::initialisation(ProtoMZelk& protocole) {
   LignesChatTRK::initialisationPaquets(protocole);
   InterfaceCarteMondeTRK::initialisationPaquets(protocole);
   InterfaceRecompense::initialisationPaquets(protocole);
+  ClavierTRK::initialisationPaquets(protocole);
   // The server sends these; they change nothing in this client.
   protocole.ajouterPaquet(C_REMPLACER_ANIM, [](MsgZelk&) {});
   protocole.ajouterPaquet(C_ETAT_PLANTE_BOTANISTE, [](MsgZelk&) {});

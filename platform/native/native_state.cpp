@@ -9,6 +9,7 @@
 #include "platform/system/native/native_host_settings.hpp"
 #include "platform/system/native/native_http.hpp"
 #include "platform/system/native/native_page.hpp"
+#include "platform/system/native/scripted_gamepads.hpp"
 #include "platform/system/native/virtual_clock.hpp"
 
 namespace lks::platform {
@@ -17,6 +18,7 @@ void resetNativeState() {
   VirtualClock::reset();
   dom::NativeDocument::reset();
   NativePage::reset();
+  ScriptedGamepads::reset();
   MemoryStorage::clear();
   NativeFullscreen::reset();
   ConsoleRecord::clear();

@@ -8,6 +8,7 @@
 #include "shared/outils/affichage/MoteurShader.hpp"
 #include "shared/outils/affichage/animation/ClipAnim.hpp"
 #include "shared/outils/auth/InfoJoueurPrincipal.hpp"
+#include "shared/outils/controles/Clavier.hpp"
 #include "shared/outils/divers/ValeursDepart.hpp"
 #include "shared/outils/son/MoteurSon.hpp"
 
@@ -34,6 +35,7 @@ void EtatZelk::reinitialiser() {
   TradZelk::reinitialiser();
   MoteurShader::reinitialiser();
   ClipAnim::reinitialiser();
+  Clavier::reinitialiser();
   depart.restaurer();
   MoteurScene::instance() = {};
   LiensOuverts::liste().clear();

@@ -149,6 +149,50 @@ TEST(DevserverPlayers, PlayersSeeEachOtherEnterAndLeaveTheWorld) {
   EXPECT_EQ(nextOf(first, 19), serverFrame(code(128, 19) + i32(1000002)));
 }
 
+// The next frame of code (128, low) about mobile `id`, skipping the others.
+std::optional<Bytes> nextAbout(Player& player, std::uint8_t low, std::int32_t id) {
+  for (auto frame = nextOf(player, low); frame; frame = nextOf(player, low)) {
+    if (Player::after(*frame, 2, 4) == i32(id)) return frame;
+  }
+  return std::nullopt;
+}
+
+// The frames of code (128, low) about mobile `id` that come before the player's own chat line comes back.
+std::vector<Bytes> aboutUntilChat(Player& player, std::uint8_t low, std::int32_t id) {
+  player.send(code(6, 6) + str("fin"));
+  std::vector<Bytes> found;
+  for (auto frame = player.receiveAny(); frame && Player::codeOf(*frame) != code(6, 6); frame = player.receiveAny()) {
+    if (Player::codeOf(*frame) == code(128, low) && Player::after(*frame, 2, 4) == i32(id)) found.push_back(*frame);
+  }
+  return found;
+}
+
+TEST(DevserverPlayers, AWalkGoesToTheOtherPlayersNeverBackToTheMoverAndALieIsCorrected) {
+  DevserverProcess server;
+  Player walker(server.gamePort(), 1);
+  walker.send(login("Souris", ""));
+  ASSERT_TRUE(nextOf(walker, 2));
+  Player watcher(server.gamePort(), 2);
+  watcher.send(login("Souris", ""));
+  ASSERT_TRUE(nextOf(watcher, 2));
+
+  // (144, 1) float x, float y, u8 heading: from the spawn point (0, 100), straight down.
+  walker.send(code(144, 1) + f32(0) + f32(100) + u8(60));
+  EXPECT_EQ(nextAbout(watcher, 7, 1000001), serverFrame(code(128, 7) + i32(1000001) + f32(0) + f32(100) + u8(60)));
+  EXPECT_TRUE(aboutUntilChat(walker, 7, 1000001).empty()) << "the mover is not told its own walk";
+
+  // Stopping 1000 units away from anywhere the walk could have taken it: the server keeps its own
+  // place, corrects the mover without a snap and shows the others the same place.
+  walker.send(code(144, 1) + f32(1000) + f32(-1000) + u8(255));
+  const auto correction = nextAbout(walker, 6, 1000001);
+  ASSERT_TRUE(correction);
+  EXPECT_EQ(correction->back(), 0) << "glides, no snap";
+  const auto seen = nextAbout(watcher, 7, 1000001);
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(Player::after(*seen, 6, 8), Player::after(*correction, 6, 8)) << "the same place for both";
+  EXPECT_EQ(seen->back(), 255);
+}
+
 TEST(DevserverPlayers, AccountsPersistAcrossRestartsAndPasswordsStayOutOfTheLog) {
   ScratchFolder folder("lks-devserver");
   const std::vector<std::string> flags{"--accounts", (folder.path() / "accounts.txt").string()};

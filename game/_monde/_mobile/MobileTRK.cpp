@@ -4,9 +4,12 @@
 #include <cmath>
 #include <random>
 
+#include "game/_lksTrek/LKSTrek.hpp"
+#include "game/_lksTrek/ProtoTRK.hpp"
 #include "game/_monde/AplatMobileTRK.hpp"
 #include "game/_monde/MondeTRK.hpp"
 #include "game/_monde/UnitesMonde.hpp"
+#include "game/_monde/_mobile/PasDeplacement.hpp"
 #include "game/gameplay/armes/ArmeTRK.hpp"
 #include "shared/outils/affichage/animation/ClipAnim.hpp"
 #include "shared/outils/affichage/animation/Look.hpp"
@@ -16,7 +19,6 @@
 namespace lks {
 namespace {
 
-constexpr double kPasMaxSecondes = 5;
 // Below this distance a walk towards a point is not started.
 constexpr double kDistanceMinCible = 0.1;
 
@@ -162,6 +164,11 @@ void MobileTRK::teleporterVers(double x, double y) {
   corrigerPosition(x, y, true);
 }
 
+void MobileTRK::synchronisationJoueurPrincipal(const scene::Point& position, std::uint8_t angle) {
+  if (!joueurPrincipal) return;
+  LKSTrek::envoyer(ProtoTRK::synchroJoueur(position.x, position.y, angle));
+}
+
 void MobileTRK::corrigerPosition(double x, double y, bool immediat) {
   positionServeur.set(static_cast<float>(x), static_cast<float>(y));
   if (!immediat) return;
@@ -250,22 +257,15 @@ void MobileTRK::finProjection() {
 }
 
 void MobileTRK::etapeDeplacement(double ecoule) {
-  const double t = std::min(ecoule / 1000, kPasMaxSecondes);
-  double d = vitesseDeplacement * modificateurVitesseBase * modificateurVitesse * t;
-  bool fin = false;
-  if (distanceMaxActive) {
-    distanceDeplacementRestant -= d;
-    if (distanceDeplacementRestant <= 0) {
-      d += distanceDeplacementRestant;
-      fin = true;
-    }
-  }
+  const auto pas = PasDeplacement::calculer(vitesseDeplacement * modificateurVitesseBase * modificateurVitesse,
+                                            angleDeplacement, ecoule,
+                                            distanceMaxActive ? &distanceDeplacementRestant : nullptr);
+  positionServeur.x += static_cast<float>(pas.dx);
+  positionServeur.y += static_cast<float>(pas.dy);
   const double c = std::cos(angleDeplacement);
-  positionServeur.x += static_cast<float>(c * d);
-  positionServeur.y += static_cast<float>(std::sin(angleDeplacement) * d);
   if (c < -0.1 && estVersLaDroite) versLaDroite(false);
   if (c > 0.1 && !estVersLaDroite) versLaDroite(true);
-  if (fin) {
+  if (pas.fin) {
     arreterDeplacement();
     return;
   }

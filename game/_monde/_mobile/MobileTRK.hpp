@@ -74,6 +74,8 @@ class MobileTRK : public scene::Container {
                   double hauteurFin, bool orientationAuto, bool trainee, std::uint8_t type);
   // The height of the running projection at progress p in [0, 1].
   double hauteurProjectionA(double p) const;
+  // Tells the server where the player's own mobile is and where it now heads (255: it stopped).
+  static void synchronisationJoueurPrincipal(const scene::Point& position, std::uint8_t angle);
   // Places both positions and queues the depth sort (a correction asking for an immediate snap).
   void corrigerPosition(double x, double y, bool immediat);
 

@@ -171,5 +171,39 @@ TEST_F(MobileTest, AFarStaticMobileOnlySnapsItsDrawnPosition) {
   EXPECT_DOUBLE_EQ(mobile.distanceCarreJoueurPrincipal, 9e6);
 }
 
+// Server messages that make no sense where they arrive: none stops a jump half-way or moves another
+// mobile. Mobile 7 jumps from (0, 0) to (100, 0) in a second; the message comes a quarter of the way.
+TEST_F(MobileTest, OutOfPlaceServerMessagesNeitherStopAJumpNorMoveAnotherMobile) {
+  struct Cas {
+    const char* nom;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"a correction for a mobile that does not exist", "80 06 00000063 42C80000 42C80000 00"},
+      {"a snapping correction for a mobile that does not exist", "80 06 00000063 42C80000 42C80000 01"},
+      {"a correction during the jump", "80 06 00000007 00000000 43FA0000 00"},
+      {"a walk order during the jump", "80 07 00000007 00000000 00000000 3C"},
+      {"a movement block for a mobile that does not exist", "80 24 00000063 01"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    nouveauMonde();
+    MobileTRK& mobile = marcheur();
+    MobileTRK& autre = ajouter(test::mobile(8, 40, 50));
+    monde->tempsEnCours = temps;
+    mobile.projection(0, 0, 100, 0, 1000, 0, 0, 0, false, false, 0);
+    pas(mobile, 250);
+    recevoir(c.message);
+    for (int n = 0; n < 10; ++n) {
+      monde->tempsEnCours = temps + 100;
+      pas(mobile, 100);
+    }
+    EXPECT_FALSE(mobile.projectionEnCours);
+    EXPECT_NEAR(mobile.positionServeur.x, 100, 1e-4);
+    EXPECT_FLOAT_EQ(autre.positionServeur.x, 40);
+    EXPECT_FLOAT_EQ(autre.positionServeur.y, 50);
+  }
+}
+
 }  // namespace
 }  // namespace lks
