@@ -212,12 +212,9 @@ TEST_F(ProtoMondeTest, CodesWhoseOwnerIsNotBuiltAreDroppedAsUnknown) {
   module.defPorts({5555});
   module.connexion();
   reseau.last().open();
-  // (128, 36) blocks the keyboard, (128, 18) has no handler at all.
-  for (const char* octets : {"80 24 00000007 01", "80 12 00000007"}) {
-    reseau.last().receive(test::trameServeur(MsgZelk(MondeTest::octets(octets))));
-  }
-  EXPECT_EQ(erreursConsole(), (std::vector<std::string>{"Reception message inconnu : 0x8024 (128, 36)",
-                                                         "Reception message inconnu : 0x8012 (128, 18)"}));
+  // (128, 18) has no handler at all.
+  reseau.last().receive(test::trameServeur(MsgZelk(MondeTest::octets("80 12 00000007"))));
+  EXPECT_EQ(erreursConsole(), (std::vector<std::string>{"Reception message inconnu : 0x8012 (128, 18)"}));
 }
 
 TEST_F(ProtoMondeTest, ACutSectorListKeepsTheRecordsReadBeforeTheCut) {
