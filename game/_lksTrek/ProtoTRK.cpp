@@ -35,6 +35,7 @@ void ProtoTRK::initialisation(ProtoMZelk& protocole) {
   InterfaceCarteMondeTRK::initialisationPaquets(protocole);
   InterfaceRecompense::initialisationPaquets(protocole);
   ClavierTRK::initialisationPaquets(protocole);
+  ClipNomTRK::initialisationPaquets(protocole);
   // The server sends these; they change nothing in this client.
   protocole.ajouterPaquet(C_REMPLACER_ANIM, [](MsgZelk&) {});
   protocole.ajouterPaquet(C_ETAT_PLANTE_BOTANISTE, [](MsgZelk&) {});

@@ -376,6 +376,7 @@ void MondeTRK::afficherMobile(MobileTRK& mobile, bool oui) {
     retirerDeListe(listeMobileATrier_, &mobile);
     annulerAnimation(mobile);
     it->second.detacher();
+    mobile.clipNom.detacher();
     mobile.scale.set(1, 1);
     return;
   }
@@ -383,6 +384,7 @@ void MondeTRK::afficherMobile(MobileTRK& mobile, bool oui) {
   mobile.codeCamera = 0;
   majPosMobile(mobile);
   attacherMobile(it->second);
+  if (!mobile.estMort) mobile.clipNom.attacher(*coucheMobileInterface_);
   if (mobile.apparitionAlpha && estAEcran(mobile)) {
     animerAlpha(mobile, AnimationAlpha{});
   } else {
@@ -574,6 +576,10 @@ void MondeTRK::majPosMobile(MobileTRK& mobile) {
     }
     mobile.scale.set(static_cast<float>(point->echelle), static_cast<float>(point->echelle));
     mobile.echelleDistance = point->echelle;
+    if (ClipNomTRK* tag = mobile.clipNom.get()) {
+      const double hauteur = mobile.hauteurClipNom ? mobile.hauteurClipNom : MobileTRK::HAUTEUR_CLIP_NOM_DEFAUT;
+      tag->position.set(static_cast<float>(point->u), static_cast<float>(point->v - hauteur * point->echelle));
+    }
   }
   for (auto& aplat : mobile.listeAplatMobile()) {
     aplat->position3d.x = mobile.positionVirtuelle.x;

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "game/_lksTrek/LKSTrek.hpp"
+#include "game/_lksTrek/OptionsTRK.hpp"
 #include "game/_lksTrek/ProtoTRK.hpp"
 #include "game/_monde/AplatMobileTRK.hpp"
 #include "game/_monde/MondeTRK.hpp"
@@ -97,10 +98,29 @@ void MobileTRK::deserialisation(ChaineOctet& msg) {
 
   porteeTotale = rayonInterne + porteeAttaque;
   rotation = static_cast<float>(infoCommune.rotation);
+  creerClipNom();
   if (estJoueurPrincipal && MondeTRK::instance) MondeTRK::instance->defCamera(this);
 }
 
 void MobileTRK::majCaracteristique(ChaineOctet& msg) { vitesseDeplacement = msg.l16(); }
+
+void MobileTRK::creerClipNom() {
+  clipNom = Detachable<ClipNomTRK>(std::make_unique<ClipNomTRK>(*this));
+  if (typeMobile == 2 || typeMobile == 3) clipNom->defEchelle(0.8);
+  if (estJoueurPrincipal) {
+    // The own name shows only when the player asks for it; the own title is on the player sheet.
+    if (OptionsTRK::options.affichagePseudoJoueurPrincipal) clipNom->afficherNom(nom);
+    return;
+  }
+  clipNom->afficherNom(nom);
+  if (codeTitre > 0) clipNom->afficherTitre(true, codeTitre);
+}
+
+void MobileTRK::afficherNom(bool oui) {
+  if (!clipNom.get()) return;
+  if (oui) clipNom->afficherNom(nom);
+  else clipNom->masquerNom();
+}
 
 void MobileTRK::defCreature(std::unique_ptr<ClipAnim> clip, bool rebond) {
   if (creature_) {
@@ -110,6 +130,7 @@ void MobileTRK::defCreature(std::unique_ptr<ClipAnim> clip, bool rebond) {
   if (!clip) return;
   if (clip->recupAnimation("marche")) possedeAnimMarche = true;
   if (clip->recupAnimation("saut")) possedeAnimSaut = true;
+  if (look) clip->defLook(look);
   creature_ = &addChild(std::move(clip));
   if (rebond) creature_->scale.y = 0.6F;
   if (infoCommune.teinture) {
@@ -121,9 +142,11 @@ void MobileTRK::defCreature(std::unique_ptr<ClipAnim> clip, bool rebond) {
   creature_->jouerAnimation("statique", 0, true);
 }
 
-void MobileTRK::defLook(std::unique_ptr<Look> nouveau) {
+void MobileTRK::defLook(std::shared_ptr<const Look> nouveau) {
   look = std::move(nouveau);
-  if (creature_) creature_->jouerAnimation("statique", 0, true);
+  if (!creature_) return;
+  creature_->defLook(look);
+  creature_->jouerAnimation("statique", 0, true);
 }
 
 void MobileTRK::ajouterMobileInterne(std::unique_ptr<ClipAnim> clip, std::int16_t dx, std::int16_t dy,
@@ -305,6 +328,10 @@ void MobileTRK::boucle(double temps, double delta, bool) {
       if (aplat->boucleRequise) aplat->boucle(temps, delta);
     }
     boucleSupplementaire(temps, delta);
+    if (clipNom.get()) {
+      if (clipNom->boucleRequise) clipNom->boucle(temps, delta);
+      clipNom->majAffichage(temps / 1000);
+    }
   }
   if (creature_ && creature_->scale.y != 1) creature_->scale.y += (1 - creature_->scale.y) * 0.2F;
   if (estMort) {
@@ -339,9 +366,13 @@ void MobileTRK::modeParade(bool oui, bool droite) {
   }
 }
 
-void MobileTRK::declenchementMort(bool) {
+void MobileTRK::declenchementMort(bool aTerre) {
   arreterDeplacement();
   estMort = true;
+  if (clipNom.get()) {
+    if (aTerre) clipNom->modeATerre(true);
+    else clipNom.detacher();
+  }
   if (!creature_) return;
   creature_->position.y = 0;
   creature_->jouerAnimation("mort", 100, true);
@@ -349,6 +380,7 @@ void MobileTRK::declenchementMort(bool) {
 
 void MobileTRK::reanimation() {
   estMort = false;
+  if (clipNom.get()) clipNom->modeATerre(false);
   if (!creature_) return;
   creature_->jouerAnimation("statique", 0, true);
   creature_->scale.y = 0.6F;
@@ -381,10 +413,17 @@ void MobileTRK::equiperArme(std::unique_ptr<ArmeTRK> arme, bool droite) {
   arme->codeMain = droite ? 1 : 2;
   arme->nomAnim = arme->posture ? *arme->posture + "_attaque" : "attaque";
   if (!droite) arme->nomAnim += "G";
+  if (main && main->apparence && creature_) creature_->retirerElementLook(*main->apparence);
+  if (arme->apparence && creature_) creature_->ajouterElementLook(*arme->apparence);
   main = std::move(arme);
 }
 
-void MobileTRK::desequiperArme(bool droite) { (droite ? mainDroite : mainGauche).reset(); }
+void MobileTRK::desequiperArme(bool droite) {
+  auto& main = droite ? mainDroite : mainGauche;
+  if (!main) return;
+  if (main->apparence && creature_) creature_->retirerElementLook(*main->apparence);
+  main.reset();
+}
 
 void MobileTRK::animationAttaque(std::uint8_t main, int code) {
   if (!creature_) return;

@@ -8,6 +8,7 @@
 
 #include "game/_monde/Detachable.hpp"
 #include "game/_monde/InfoCommuneElement.hpp"
+#include "game/_monde/_mobile/ClipNomTRK.hpp"
 #include "platform/scene/container.hpp"
 #include "platform/scene/geometry.hpp"
 
@@ -61,7 +62,7 @@ class MobileTRK : public scene::Container {
 
   // Creature and appearance.
   void defCreature(std::unique_ptr<ClipAnim> clip, bool rebond = false);
-  void defLook(std::unique_ptr<Look> look);
+  void defLook(std::shared_ptr<const Look> look);
   ClipAnim* creature() const { return creature_; }
 
   // Movement.
@@ -85,6 +86,8 @@ class MobileTRK : public scene::Container {
   void declenchementMort(bool aTerre);
   void reanimation();
   void appliquerPostures(std::vector<std::string> postures);
+  // Shows the name on the tag again, or hides it.
+  void afficherNom(bool oui);
   void equiperArme(std::unique_ptr<ArmeTRK> arme, bool droite);
   void desequiperArme(bool droite);
   void animationAttaque(std::uint8_t main, int code);
@@ -173,18 +176,22 @@ class MobileTRK : public scene::Container {
   SecteurMonde* secteur = nullptr;
   MondeTRK* mondeEnCours = nullptr;
   // Display.
-  std::unique_ptr<Look> look;
+  std::shared_ptr<const Look> look;
   bool possedeAnimMarche = false;
   bool possedeAnimSaut = false;
   double echelleDistance = 1;
   int codeCamera = 0;  // the camera's change counter at the last placement
   InfoCommuneElement infoCommune;
   std::vector<MobileInterne> listeMobileInterne;
+  // The name tag, made at the end of the record; the world shows it while the mobile is shown.
+  Detachable<ClipNomTRK> clipNom{nullptr};
+  static constexpr double HAUTEUR_CLIP_NOM_DEFAUT = 120;
   // Combat.
   std::unique_ptr<ArmeTRK> mainDroite;
   std::unique_ptr<ArmeTRK> mainGauche;
 
  private:
+  void creerClipNom();
   void etapeDeplacement(double ecoule);
   void etapeProjection(double temps);
   void finProjection();

@@ -76,8 +76,11 @@ void ClipAnim::demarrerChronologie() {
 
 void ClipAnim::construction() {
   if (codeAffichage.starts_with('#')) {
+    const std::string nom = codeAffichage.substr(1);
     clipPrincipal->listeEmplacement.push_back(this);
-    clipPrincipal->indexEmplacement[codeAffichage.substr(1)].push_back(this);
+    clipPrincipal->indexEmplacement[nom].push_back(this);
+    // Built when first displayed, so a slot shown late still gets the current look and equipment.
+    clipPrincipal->remplirEmplacement(*this, nom);
   } else if (codeAffichage.starts_with('@')) {
     chargerImage();
     appliquerAncrage();

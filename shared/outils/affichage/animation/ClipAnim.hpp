@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,12 +12,14 @@
 #include <vector>
 
 #include "platform/scene/sprite.hpp"
+#include "shared/outils/affichage/animation/ElementLook.hpp"
 #include "shared/outils/affichage/animation/InfoClipAnim.hpp"
 
 namespace lks {
 
 class ChaineOctet;
 class I_Element;
+class Look;
 
 namespace scene {
 class Renderer;
@@ -171,6 +174,40 @@ class ClipAnim : public scene::Sprite {
   std::vector<ClipAnim*> listeEmplacement;
   std::unordered_map<std::string, std::vector<ClipAnim*>> indexEmplacement;
 
+  // ---- Looks, equipment and attached objects ----
+  // Shows a body look on the clip and, for a creature, on every animation.
+  void defLook(std::shared_ptr<const Look> nouveau);
+  // Adds / removes (its last occurrence) a look element on the root clip.
+  void ajouterElementLook(const ElementLook& element);
+  void retirerElementLook(const ElementLook& element);
+  // Puts the element's pieces in the matching slots of the clip and of every animation of a creature.
+  void afficherEquipement(const ElementLook& element);
+  // Rebuilds the slots that the element's pieces name from the look and the equipment still worn, so
+  // the body and the other elements in those slots come back.
+  void desafficherEquipement(const ElementLook& element);
+  // Hangs a display object in the first displayed slot of that name; it follows the slot from frame
+  // to frame and stays on the last slot used on frames without one.
+  scene::Container& equiperObjet(const std::string& emplacement, std::unique_ptr<scene::Container> objet);
+  // Detaches the object (given back to the caller); none when it was not attached here.
+  std::unique_ptr<scene::Container> supprimerObjet(scene::Container& objet);
+  void viderEmplacementObjet(const std::string& emplacement);
+  // Moves every attached object to its slot of the current frame.
+  void majListeObjetEquipe(double temps);
+
+  std::shared_ptr<const Look> look;  // on each animation
+  bool emplacementLookEnCours = false;  // on a slot clip: it shows look pieces
+  // On the root clip.
+  std::vector<ElementLook> listeElementLookEnPlus;
+  std::unordered_map<std::string, std::vector<MorceauLook>> indexEquipementParEmplacement;
+  struct ObjetEquipe {
+    std::string emplacement;
+    scene::Container* objet = nullptr;
+    std::unique_ptr<scene::Container> sansParent;  // held here until a slot takes it
+    // The slot found for each (animation, frame), or none; keyed by both so long clips cannot collide.
+    std::map<std::pair<int, int>, ClipAnim*> cacheParent;
+  };
+  std::vector<ObjetEquipe> listeObjetEquipe;
+
   // ---- Frames drawn ahead of time: the list is shared by copies ----
   bool rasterisationActive = false;
   bool rasterisationAsyncEnCours = false;
@@ -223,6 +260,15 @@ class ClipAnim : public scene::Sprite {
   void copierCreature(ClipAnim& base) const;
   void collecterImages(std::vector<std::string>& adresses, const std::string& dossier) const;
   std::string adresseImage(const std::string& dossier) const;
+
+  // Slots.
+  void remplirEmplacement(ClipAnim& emplacement, const std::string& nom);
+  void viderEmplacement(ClipAnim& emplacement);
+  void affichageListeMorceauDansEmplacement(ClipAnim& emplacement, const std::vector<MorceauLook>& morceaux);
+  void reconstruireEmplacements(const std::string* nom = nullptr);
+  std::vector<ClipAnim*> animationsPortantEmplacements();
+  bool estAfficheSous(const scene::Container& ancetre) const;
+  std::vector<scene::Sprite*> morceauxEnfants_;  // on a slot: the look pieces above its first
 
   std::vector<Animation> animations_;
   std::weak_ptr<const void> vieSource_;  // expires with the master of a lazy copy

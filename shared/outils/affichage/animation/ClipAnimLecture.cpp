@@ -129,6 +129,7 @@ void ClipAnim::boucle(double temps) {
   } else {
     boucleInterne(imageParente);
   }
+  if (!listeObjetEquipe.empty()) majListeObjetEquipe(temps);
 }
 
 void ClipAnim::boucleInterne(double imageParent) {
@@ -235,6 +236,9 @@ ClipAnim& ClipAnim::ajouterAnimation(const std::string& nom, std::unique_ptr<Cli
   anim->sourceRacine = sourceRacine;
   anim->nomAnim = nom;
   if (teinteGlobale) anim->teinter(*teinteGlobale);
+  // A late animation wears the creature's look and every element added so far.
+  anim->look = look;
+  anim->reconstruireEmplacements();
   ClipAnim* clip = anim.get();
   indexAnim[nom] = clip;
   listeAnim.push_back(clip);
@@ -295,6 +299,7 @@ ClipAnim& ClipAnim::jouerAnimation(const std::string& nom, int priorite, bool fo
   numeroAnimation = (numeroAnimation + 1) % NUMERO_ANIMATION_MAX;
   attacherAnimation(anim);
   anim->lecture(imageDepartAnim, imageFin);
+  if (!listeObjetEquipe.empty()) majListeObjetEquipe(platform::nowMs());
   return *this;
 }
 

@@ -30,6 +30,8 @@ class ElementLook {
   std::uint16_t identifiant = 0;
   std::int8_t ordre = 0;
   std::vector<MorceauLook> listeMorceaux;
+
+  bool operator==(const ElementLook&) const = default;
 };
 
 }  // namespace lks
