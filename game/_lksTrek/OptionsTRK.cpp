@@ -5,6 +5,7 @@
 #include "game/_lksTrek/CacheLocalTRK.hpp"
 #include "game/_lksTrek/LKSTrek.hpp"
 #include "game/_lksTrek/MoteurPerformance.hpp"
+#include "game/_monde/_mobile/MobileTRK.hpp"
 #include "game/interfaces/InterfaceOptionsTRK.hpp"
 #include "platform/system/fullscreen.hpp"
 #include "shared/outils/son/MoteurSon.hpp"
@@ -79,6 +80,7 @@ void OptionsTRK::activerOptimAuto(bool oui, bool enregistrer) {
 
 void OptionsTRK::afficherPseudoJoueurPrincipal(bool oui, bool enregistrer) {
   options.affichagePseudoJoueurPrincipal = oui;
+  if (MobileTRK::joueurPrincipal) MobileTRK::joueurPrincipal->afficherNom(oui);
   if (enregistrer) CacheLocalTRK::enregistrer(CLES::AFFICHER_PSEUDO_PRINCIPAL, oui);
 }
 
