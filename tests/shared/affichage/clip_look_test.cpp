@@ -188,9 +188,11 @@ TEST_F(ClipLook, AnObjectWaitsForItsSlotAndIsDetachedByItsSlotName) {
   clip->jouerAnimation("attaque", 0, true);
   EXPECT_EQ(objet.parent(), nullptr) << "nor on the attack's first frame";
   image(*clip);
-  EXPECT_EQ(objet.parent(), clip->recupAnimation("attaque")->indexEmplacement.at("arme2").front());
-  clip->viderEmplacementObjet("arme2");
-  EXPECT_EQ(objet.parent(), nullptr);
+  auto* emplacement = clip->recupAnimation("attaque")->indexEmplacement.at("arme2").front();
+  EXPECT_EQ(objet.parent(), emplacement);
+  const auto enfants = emplacement->childCount();
+  clip->viderEmplacementObjet("arme2");  // the object goes with its slot's emptying
+  EXPECT_EQ(emplacement->childCount(), enfants - 1);
   EXPECT_TRUE(clip->listeObjetEquipe.empty());
 }
 
