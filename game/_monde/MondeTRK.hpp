@@ -187,7 +187,6 @@ class MondeTRK : public scene::Container {
   std::size_t nombreSecteur() const { return indexSecteur_.size(); }
 
  private:
-  static void initialisationPaquetsCollisions(ProtoMZelk& protocole);
   using ElementAAfficher = std::variant<MobileTRK*, AplatTRK*>;
 
   void construireAffichage();

@@ -1,14 +1,11 @@
-// The world's walls and the encounter's arena: the collision geometry fed by the server's messages,
-// the moves of the mobiles that collide, and the arena's ring on the ground.
+// The world's walls and the encounter's arena: the collision geometry, the moves of the mobiles that
+// collide, and the arena's ring on the ground.
 #include <cmath>
 #include <numbers>
 
 #include "game/_lksTrek/LKSTrek.hpp"
-#include "game/_lksTrek/ProtoTRK.hpp"
 #include "game/_monde/MondeTRK.hpp"
-#include "shared/outils/ErreurZelk.hpp"
 #include "shared/outils/Mathematiques.hpp"
-#include "shared/outils/reseau/ProtoMZelk.hpp"
 
 namespace lks {
 namespace {
@@ -18,34 +15,7 @@ constexpr std::uint32_t kTeinteAnneau = 0x22004D;
 // The ring fades in over the last stretch before the arena's edge.
 constexpr double kFonduAnneau = 300;
 
-MondeTRK& mondeRequis() {
-  if (!MondeTRK::instance) throw ErreurZelk("Aucun monde pour recevoir ce message");
-  return *MondeTRK::instance;
-}
-
 }  // namespace
-
-void MondeTRK::initialisationPaquetsCollisions(ProtoMZelk& protocole) {
-  protocole.ajouterPaquet(ProtoTRK::C_AJOUT_COLLISION, [](MsgZelk& msg) {
-    MondeTRK& monde = mondeRequis();
-    const std::int32_t identifiant = msg.l32s();
-    const double x1 = msg.l16s(), y1 = msg.l16s(), x2 = msg.l16s(), y2 = msg.l16s();
-    monde.ajouterSegmentCollision(x1, y1, x2, y2, identifiant);
-  });
-  protocole.ajouterPaquet(ProtoTRK::C_MODIFICATION_COLLISION, [](MsgZelk& msg) {
-    MondeTRK& monde = mondeRequis();
-    const std::int32_t identifiant = msg.l32s();
-    const double x1 = msg.l16s(), y1 = msg.l16s(), x2 = msg.l16s(), y2 = msg.l16s();
-    monde.modifierSegmentCollision(identifiant, x1, y1, x2, y2);
-  });
-  protocole.ajouterPaquet(ProtoTRK::C_RETRAIT_COLLISION,
-                          [](MsgZelk& msg) { mondeRequis().retirerSegmentCollision(msg.l32s()); });
-  protocole.ajouterPaquet(ProtoTRK::C_DEF_COLLISION_RENCONTRE, [](MsgZelk& msg) {
-    MondeTRK& monde = mondeRequis();
-    const double x = msg.lFloat(), y = msg.lFloat(), rayon = msg.lFloat();
-    monde.defCollisionCercleTemporaire(x, y, rayon);
-  });
-}
 
 void MondeTRK::ajouterSegmentCollision(double x1, double y1, double x2, double y2, std::int32_t identifiant) {
   collisions_.ajouterSegmentCollisionAvecIdentifiant(x1, y1, x2, y2, identifiant);

@@ -118,7 +118,25 @@ void MondeTRK::initialisationPaquets(ProtoMZelk& protocole) {
   protocole.ajouterPaquet(ProtoTRK::C_INTERFACE_CHARGEMENT, [](MsgZelk&) {
     InterfaceChargementTRK::ajouterModule(std::make_unique<ModuleChargementMondeTRK>());
   });
-  initialisationPaquetsCollisions(protocole);
+  protocole.ajouterPaquet(ProtoTRK::C_AJOUT_COLLISION, [](MsgZelk& msg) {
+    MondeTRK& monde = mondeRequis();
+    const std::int32_t identifiant = msg.l32s();
+    const double x1 = msg.l16s(), y1 = msg.l16s(), x2 = msg.l16s(), y2 = msg.l16s();
+    monde.ajouterSegmentCollision(x1, y1, x2, y2, identifiant);
+  });
+  protocole.ajouterPaquet(ProtoTRK::C_MODIFICATION_COLLISION, [](MsgZelk& msg) {
+    MondeTRK& monde = mondeRequis();
+    const std::int32_t identifiant = msg.l32s();
+    const double x1 = msg.l16s(), y1 = msg.l16s(), x2 = msg.l16s(), y2 = msg.l16s();
+    monde.modifierSegmentCollision(identifiant, x1, y1, x2, y2);
+  });
+  protocole.ajouterPaquet(ProtoTRK::C_RETRAIT_COLLISION,
+                          [](MsgZelk& msg) { mondeRequis().retirerSegmentCollision(msg.l32s()); });
+  protocole.ajouterPaquet(ProtoTRK::C_DEF_COLLISION_RENCONTRE, [](MsgZelk& msg) {
+    MondeTRK& monde = mondeRequis();
+    const double x = msg.lFloat(), y = msg.lFloat(), rayon = msg.lFloat();
+    monde.defCollisionCercleTemporaire(x, y, rayon);
+  });
 }
 
 }  // namespace lks
