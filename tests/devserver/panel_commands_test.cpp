@@ -9,24 +9,14 @@
 #include "devserver/players/demo_talents.hpp"
 #include "devserver/players/panel_commands.hpp"
 #include "devserver/protocol/message_codec.hpp"
-#include "tests/devserver/wire_bytes.hpp"
+#include "tests/devserver/command_bytes.hpp"
 
 namespace lks::devserver {
 namespace {
 
-using namespace test::wire;
+using namespace test::command;
 
-Bytes console(const std::string& text) { return code(128, 130) + str(text); }
-
-const Player kPlayer{1000004, "Zoe", 0, false, {}};
-
-std::optional<Bytes> sent(const std::string& line) {
-  const auto messages = panelCommand(line, kPlayer);
-  if (!messages) return std::nullopt;
-  Bytes out;
-  for (const Message& message : *messages) out = out + encodeMessage(message);
-  return out;
-}
+std::optional<Bytes> sent(const std::string& line) { return sentBy(panelCommand, line); }
 
 TEST(PanelCommands, EachCommandSendsItsWindowMessage) {
   const struct {

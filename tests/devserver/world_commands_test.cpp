@@ -2,31 +2,20 @@
 // the world messages' layouts; lines that are no command stay chat, and bad arguments get the usage.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "devserver/protocol/message_codec.hpp"
 #include "devserver/world/world_commands.hpp"
-#include "tests/devserver/wire_bytes.hpp"
+#include "tests/devserver/command_bytes.hpp"
 
 namespace lks::devserver {
 namespace {
 
-using namespace test::wire;
+using namespace test::command;
 
-Bytes console(const std::string& text) { return code(128, 130) + str(text); }
-
-const Player kPlayer{1000004, "Zoe", 0, false, {}};
-
-std::optional<Bytes> sent(const std::string& line) {
-  const auto messages = worldCommand(line, kPlayer);
-  if (!messages) return std::nullopt;
-  Bytes out;
-  for (const Message& message : *messages) out = out + encodeMessage(message);
-  return out;
-}
+std::optional<Bytes> sent(const std::string& line) { return sentBy(worldCommand, line); }
 
 TEST(WorldCommands, EachCommandSendsItsWorldMessageToThePlayer) {
   const struct {

@@ -18,6 +18,17 @@ inline std::vector<std::uint8_t> hex(const std::string& texte) {
   return octets;
 }
 
+// Hexadecimal in fields of any width, spaces only for reading ("80 07 0000002A").
+inline std::vector<std::uint8_t> hexChamps(const std::string& texte) {
+  std::string paires;
+  for (const char c : texte) {
+    if (c == ' ') continue;
+    if (paires.size() % 3 == 2) paires += ' ';
+    paires += c;
+  }
+  return hex(paires);
+}
+
 inline std::string hex(std::span<const std::uint8_t> octets) {
   std::string texte;
   char paire[4];

@@ -42,15 +42,7 @@ class MondeTest : public ::testing::Test {
   }
 
   // Bytes written in hexadecimal, spaces only for reading ("80 07 0000002A").
-  static std::vector<std::uint8_t> octets(const std::string& texte) {
-    std::string paires;
-    for (const char c : texte) {
-      if (c == ' ') continue;
-      if (paires.size() % 3 == 2) paires += ' ';
-      paires += c;
-    }
-    return test::hex(paires);
-  }
+  static std::vector<std::uint8_t> octets(const std::string& texte) { return test::hexChamps(texte); }
   // Dispatches a message whose bytes (code first) are written out in hexadecimal.
   void recevoir(const std::string& texte) { recevoir(MsgZelk(octets(texte))); }
   void recevoir(MsgZelk message) {

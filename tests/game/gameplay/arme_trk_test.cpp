@@ -11,17 +11,6 @@
 namespace lks {
 namespace {
 
-// Hexadecimal in fields of any width ("0102 05"), read as a run of bytes.
-std::vector<std::uint8_t> octets(const std::string& texte) {
-  std::string paires;
-  for (const char c : texte) {
-    if (c == ' ') continue;
-    if (paires.size() % 3 == 2) paires += ' ';
-    paires += c;
-  }
-  return test::hex(paires);
-}
-
 struct CasArme {
   const char* nom;
   const char* octets;  // the record, then one sentinel byte AB that must stay unread
@@ -87,7 +76,7 @@ TEST(RecupArme, ReadsEachKindWithTheRecordOverItsDefaults) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
-    const auto donnees = octets(c.octets);
+    const auto donnees = test::hexChamps(c.octets);
     ChaineOctet msg(donnees);
     const auto arme = OutilsArmeTRK::recupArme(msg, nullptr);
     EXPECT_EQ(msg.l8(), 0xAB) << "the record ends where its layout says";

@@ -39,15 +39,7 @@ class FenetreJeuTest : public ClientTRKTest {
   }
 
   // Bytes in hexadecimal with spaces anywhere for reading ("56 8A 00000007").
-  static std::vector<std::uint8_t> octets(const std::string& texte) {
-    std::string paires;
-    for (const char c : texte) {
-      if (c == ' ') continue;
-      if (paires.size() % 3 == 2) paires += ' ';
-      paires += c;
-    }
-    return hex(paires);
-  }
+  static std::vector<std::uint8_t> octets(const std::string& texte) { return hexChamps(texte); }
   // A string field: its 16-bit length, then its bytes.
   static std::string chaine(const std::string& texte) {
     std::string champ;
