@@ -7,6 +7,7 @@
 #include <boost/beast/http.hpp>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 namespace lks::test {
@@ -112,8 +113,31 @@ void WebDriverSession::saisir(const std::string& element, const std::string& tex
   requete("POST", "/session/" + id_ + "/element/" + element + "/value", {{"text", texte}});
 }
 
-void WebDriverSession::cliquer(const std::string& element) {
-  requete("POST", "/session/" + id_ + "/element/" + element + "/click", nlohmann::json::object());
+void WebDriverSession::cliquer(const std::string& element, std::chrono::milliseconds delai) {
+  const auto fin = std::chrono::steady_clock::now() + delai;
+  while (true) {
+    try {
+      requete("POST", "/session/" + id_ + "/element/" + element + "/click", nlohmann::json::object());
+      return;
+    } catch (const std::runtime_error& refus) {
+      if (std::string_view(refus.what()).find("element click intercepted") == std::string_view::npos) throw;
+      if (std::chrono::steady_clock::now() > fin) {
+        throw std::runtime_error(std::string(refus.what()) + "; covered by " + recouvrement(element));
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+}
+
+// The start of the markup of what the page hits at the element's centre.
+std::string WebDriverSession::recouvrement(const std::string& element) {
+  const nlohmann::json corps = {
+      {"script",
+       "const r = arguments[0].getBoundingClientRect();"
+       "const e = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);"
+       "return e ? e.outerHTML.slice(0, 300) : 'nothing';"},
+      {"args", {{{kCleElement, element}}}}};
+  return requete("POST", "/session/" + id_ + "/execute/sync", corps).get<std::string>();
 }
 
 nlohmann::json WebDriverSession::script(const std::string& corps) {

@@ -41,7 +41,10 @@ class WebDriverSession {
   std::string attendreElement(const std::string& css, const std::string& texte = {}, std::size_t rang = 0,
                               std::chrono::milliseconds delai = std::chrono::seconds(20));
   void saisir(const std::string& element, const std::string& texte);
-  void cliquer(const std::string& element);
+  // Clicks as a player would once the element is uncovered: while something else (a window still moving
+  // into place, a screen fading out) lies over its centre, the click waits up to `delai`, then throws
+  // naming what covers it.
+  void cliquer(const std::string& element, std::chrono::milliseconds delai = std::chrono::seconds(5));
   // Runs a function body in the page; its return value comes back as JSON.
   nlohmann::json script(const std::string& corps);
   // Waits until `condition` (a JavaScript expression) is true; says whether it became true in time.
@@ -50,6 +53,7 @@ class WebDriverSession {
 
  private:
   nlohmann::json requete(const std::string& methode, const std::string& chemin, const nlohmann::json& corps);
+  std::string recouvrement(const std::string& element);
 
   std::uint16_t port_;
   std::string id_;
