@@ -29,18 +29,20 @@ const Player* speaker(ClientContext& client) {
   return client.player ? &*client.player : nullptr;
 }
 
+// Whether the line was one of the demo's commands; its answers go to its player alone.
+bool demoCommand(const ChatCommand& other, std::string_view line, const Player& player, ClientContext& client) {
+  if (other && other(line, client)) return true;
+  auto answer = worldCommand(line, player);
+  if (!answer) answer = panelCommand(line, player);
+  if (!answer) return false;
+  for (const Message& message : *answer) client.send(message);
+  return true;
+}
+
 void chatLine(Lobby& lobby, const ChatCommand& other, const Message& request, ClientContext& client) {
   const Player* player = speaker(client);
   if (player == nullptr) return;
-  if (other && other(request.fields.at(0).bytes, client)) return;
-  if (const auto command = worldCommand(request.fields.at(0).bytes, *player)) {
-    for (const Message& message : *command) client.send(message);
-    return;
-  }
-  if (const auto command = panelCommand(request.fields.at(0).bytes, *player)) {
-    for (const Message& message : *command) client.send(message);
-    return;
-  }
+  if (demoCommand(other, request.fields.at(0).bytes, *player, client)) return;
   lobby.broadcast(Message{6, 6,
                           {integerField(FieldType::I32, player->id), strField(player->name),
                            integerField(FieldType::U8, player->community), strField(escape(request.fields.at(0).bytes))}});
@@ -67,8 +69,13 @@ void registerChatProtocol(Dispatcher& dispatcher, Lobby& lobby, ChatCommand comm
   });
   dispatcher.add(6, 10, "u8 str",
                  [&lobby](const Message& request, ClientContext& client) { staffLine(lobby, request, client); });
+  // The client's chat sends a line typed with a leading "/" as a command without it: the slash comes
+  // back so that typed commands and chat lines meet the same commands.
   dispatcher.add(6, 26, "str", [command](const Message& request, ClientContext& client) {
-    if (command) command(request.fields.at(0).bytes, client);
+    const Player* player = speaker(client);
+    if (player == nullptr) return;
+    const std::string line = "/" + request.fields.at(0).bytes;
+    if (!demoCommand(command, line, *player, client)) client.note("an unknown command \"" + line + "\": dropped");
   });
   dispatcher.add(5, 38, "u8 str bool", [](const Message& request, ClientContext& client) {
     client.send(Message{5, 21, {boolField(false), request.fields.at(1)}});

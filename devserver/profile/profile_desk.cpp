@@ -11,15 +11,28 @@ namespace {
 
 Field u8(std::int64_t v) { return integerField(FieldType::U8, v); }
 Field u16(std::int64_t v) { return integerField(FieldType::U16, v); }
+Field i16(std::int64_t v) { return integerField(FieldType::I16, v); }
 Field i32(std::int64_t v) { return integerField(FieldType::I32, v); }
 
 constexpr std::int64_t kHeadSlot = 1;
 constexpr std::int64_t kWornHat = 100;  // its picture is the demo content's equipment 100
 constexpr std::int32_t kRegistered = 1700000000;
 
-// An equipment record without appearance; weapons carry their kind.
+// The worn hat is the demo content's cap: one picture for the head's slot, pinned at the neck.
+constexpr const char* kCapSlot = "tete";
+constexpr std::int64_t kCapX = 24;
+constexpr std::int64_t kCapY = 52;
+
+// An equipment record; weapons carry their kind. The worn hat has the cap as its appearance (it has
+// no icon of its own, so its icon is the cap drawn); the others have none.
 void item(std::vector<Field>& fields, std::int64_t code, std::optional<std::int64_t> weaponKind = std::nullopt) {
-  fields.insert(fields.end(), {u16(code), u16(0), u16(0), boolField(weaponKind.has_value())});
+  fields.push_back(u16(code));
+  if (code == kWornHat) {
+    fields.insert(fields.end(), {u16(kWornHat), u8(1), strField(kCapSlot), u16(kWornHat), i16(kCapX), i16(kCapY)});
+  } else {
+    fields.push_back(u16(0));
+  }
+  fields.insert(fields.end(), {u16(0), boolField(weaponKind.has_value())});
   if (weaponKind) fields.push_back(u8(*weaponKind));
 }
 
@@ -50,8 +63,8 @@ void ProfileDesk::registerProtocol(Dispatcher& dispatcher) {
 }
 
 bool ProfileDesk::command(std::string_view line, ClientContext& client) {
-  if (line.starts_with("profil ")) {
-    sendSheet(line.substr(7), client);
+  if (line.starts_with("/profil ")) {
+    sendSheet(line.substr(8), client);
     return true;
   }
   if (line == "/equip") {
@@ -78,7 +91,7 @@ void ProfileDesk::sendSheet(std::string_view name, ClientContext& client) const 
   const bool own = id == self.id;
   std::vector<Field> fields{boolField(own), boolField(own), strField(std::string(name) + "#demo"), i32(id), boolField(false),
                             Field{FieldType::Hex, 0, 0, playerClip_, {}},
-                            u8(0),          // no look
+                            u8(1), strField(kCapSlot), u8(1), u16(kWornHat), i16(kCapX), i16(kCapY),  // the cap
                             u8(0), u8(0),   // no weapons
                             u8(1), u8(kHeadSlot)};
   item(fields, kWornHat);

@@ -9,7 +9,7 @@
 namespace lks::devserver {
 
 // The player sheet and the equipment choice of the demo:
-//   "profil NAME" (a command (6, 26), as a click on a name in the chat sends it) and (144, 40) str NAME
+//   "/profil NAME" (the command (6, 26) "profil NAME" that a click on a name in the chat sends) and (144, 40) str NAME
 //                    answer with the sheet (128, 53): the player's own (editing allowed), another
 //                    logged-in player's, or the demo player Bob's
 //   (144, 26) u8     the equipment choice (128, 87) for that slot

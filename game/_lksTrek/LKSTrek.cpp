@@ -28,6 +28,7 @@
 #include "platform/scene/animation_frames.hpp"
 #include "platform/scene/gl_context.hpp"
 #include "platform/scene/renderer.hpp"
+#include "platform/scene/scene_views.hpp"
 #include "platform/scene/texture_cache.hpp"
 #include "platform/system/clock.hpp"
 #include "platform/system/console.hpp"
@@ -56,6 +57,13 @@ namespace {
 
 constexpr double kDureeImageMs = 16.66666;  // one frame at 60 Hz
 constexpr double kImagesMaxParEtape = 5;
+
+// The small scenes of the windows (portraits, icons), drawn after the main scene with its renderer and
+// freed before it.
+std::unique_ptr<scene::SceneViews>& vuesFenetres() {
+  static std::unique_ptr<scene::SceneViews> vues;
+  return vues;
+}
 
 std::unique_ptr<LKSTrek>& applicationLancee() {
   static std::unique_ptr<LKSTrek> application;
@@ -202,9 +210,13 @@ void LKSTrek::creerRendu() {
   if (contexte_) {
     renderer_ = std::make_unique<scene::Renderer>(
         *contexte_, scene::RendererOptions{.width = 640, .height = 480, .background = 0x222222, .roundPixels = true});
+    vuesFenetres() = std::make_unique<scene::SceneViews>(*renderer_);
+    MoteurScene::instance().rendu = renderer_.get();
+    MoteurScene::instance().vues = vuesFenetres().get();
     etapesTicker_.push_back(ticker_.add(
         [this, premiere = true](double) mutable {
           renderer_->render(*scene_);
+          vuesFenetres()->renderAll();
           if (std::exchange(premiere, false)) marquerPremiereImage();
         },
         scene::Ticker::kUtility));
@@ -483,6 +495,11 @@ void LKSTrek::detruireRendu() {
   coucheInterfacePixi_ = nullptr;
   souris_.reset();
   scene_.reset();
+  if (MoteurScene::instance().vues == vuesFenetres().get()) {
+    MoteurScene::instance().vues = nullptr;
+    MoteurScene::instance().rendu = nullptr;
+  }
+  vuesFenetres().reset();
   renderer_.reset();
   contexte_.reset();
   if (canvas_) canvas_.detach();

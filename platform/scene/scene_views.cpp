@@ -19,6 +19,10 @@ void SceneView::resize(int width, int height) {
 
 SceneViews::SceneViews(Renderer& renderer) : renderer_(renderer) {}
 
+SceneViews::~SceneViews() {
+  while (!views_.empty()) remove(*views_.back());
+}
+
 SceneView& SceneViews::add(int width, int height, std::unique_ptr<ViewPresenter> presenter) {
   views_.push_back(std::make_unique<SceneView>(width, height, std::move(presenter)));
   return *views_.back();

@@ -61,6 +61,10 @@ class SceneView {
 class SceneViews {
  public:
   explicit SceneViews(Renderer& renderer);
+  // Each view still held says it is ending, so that its holder forgets it.
+  ~SceneViews();
+  SceneViews(const SceneViews&) = delete;
+  SceneViews& operator=(const SceneViews&) = delete;
 
   SceneView& add(int width, int height, std::unique_ptr<ViewPresenter> presenter);
   void remove(SceneView& view);

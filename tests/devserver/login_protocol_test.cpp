@@ -170,6 +170,21 @@ TEST_F(LoginProtocolTest, AWorldCommandAnswersItsPlayerAloneAndIsNoChat) {
   EXPECT_EQ(guest.events.back(), heard);
 }
 
+// The client's chat sends "/tp 10 20" typed by a player as the command (6, 26) "tp 10 20".
+TEST_F(LoginProtocolTest, ACommandArrivesWithoutItsSlashAndMeetsTheSameCommandsAsAChatLine) {
+  RecordingClient& zoe = connect();
+  createAccount(zoe, "Zoe", kHash);
+  RecordingClient& guest = connect();
+  call(guest, loginMessage("Souris", ""));
+  const std::string heard = guest.events.back();
+
+  EXPECT_EQ(call(zoe, "(6, 26) str \"tp 10 20\""), "send (128, 104) i32 1, float 10, float 20");
+  EXPECT_EQ(call(zoe, "(6, 26) str \"unnotify 7\""), "send (128, 99) u16 7");
+  EXPECT_EQ(call(zoe, "(6, 26) str \"nothing here\""), "an unknown command \"/nothing here\": dropped");
+  EXPECT_EQ(guest.events.back(), heard) << "a command is never chat";
+  EXPECT_EQ(call(connect(), "(6, 26) str \"tp 1 2\""), "a chat line before logging in: dropped");
+}
+
 TEST_F(LoginProtocolTest, AccountsLastAcrossRestartsAndRightsComeFromTheFile) {
   createAccount(connect(), "Zoe", kHash);
   createAccount(connect(), "Modo", kOtherHash);

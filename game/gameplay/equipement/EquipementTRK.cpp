@@ -1,11 +1,18 @@
 #include "game/gameplay/equipement/EquipementTRK.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "game/_lksTrek/LKSTrek.hpp"
 #include "game/outils/HasardTRK.hpp"
+#include "platform/scene/sprite.hpp"
+#include "platform/scene/texture_cache.hpp"
+#include "shared/interface/rovudaz/MoteurScene.hpp"
 #include "shared/interface/rovudaz/elements/I_Image.hpp"
+#include "shared/interface/rovudaz/elements/I_ImagePixi.hpp"
+#include "shared/outils/affichage/animation/ClipAnim.hpp"
 #include "shared/outils/reseau/ChaineOctet.hpp"
 
 namespace lks {
@@ -32,6 +39,39 @@ I_Image& calque(I_Conteneur& icone, const std::string& chemin) {
   image.defCSS({{"position", "absolute"}, {"left", "0"}, {"top", "0"}});
   image.defLargeur(60).defHauteur(60);
   return image;
+}
+
+// One sprite whose children are the appearance's pieces, each pivoted at its anchor.
+std::unique_ptr<scene::Sprite> spriteApparence(const EquipementTRK::Apparence& apparence) {
+  auto sprite = std::make_unique<scene::Sprite>();
+  for (const auto& morceau : apparence.morceaux) {
+    auto& piece = sprite->addChild(std::make_unique<scene::Sprite>(scene::TextureCache::shared().fromUrl(
+        ClipAnim::BIBLIOTHEQUE_MORCEAUX + std::to_string(morceau.bibliotheque) + "/" + morceau.nom + ".png")));
+    piece.pivot.set(morceau.ancreX, morceau.ancreY);
+  }
+  return sprite;
+}
+
+// The appearance in a small scene on a dim background, fitted again as each of its pictures arrives.
+void dessinerApparence(I_Conteneur& icone, const EquipementTRK::Apparence& morceaux, int taille) {
+  auto& vue = icone.creer<I_ImagePixi>(taille, taille);
+  vue.defCSS({{"background", "#00000050"}, {"padding", "0"}});
+  scene::Sprite& apparence = vue.scene->addChild(spriteApparence(morceaux));
+  const auto ajuster = [&apparence, vie = apparence.lifetime(), taille] {
+    if (vie.expired()) return;
+    const auto cote = static_cast<float>(taille);
+    EquipementTRK::redimensionnerClip(apparence, cote, cote, EquipementTRK::MARGE_APPARENCE);
+  };
+  ajuster();
+  for (const auto& enfant : apparence.children()) {
+    const auto* piece = dynamic_cast<const scene::Sprite*>(enfant.get());
+    if (piece == nullptr || !piece->texture()) continue;
+    scene::BaseTexture& base = piece->texture()->base();
+    if (base.state() != scene::BaseTexture::State::Loading) continue;
+    base.loaded.connect(ajuster);
+    base.failed.connect([ajuster](const std::string&) { ajuster(); });
+  }
+  icone.ajouterElement(vue);
 }
 
 }  // namespace
@@ -63,28 +103,47 @@ double EquipementTRK::teinteSecours(std::uint16_t code) {
   return std::fmod(360.0 * (c * c * 29.0 / 7.0), 360.0);
 }
 
+void EquipementTRK::redimensionnerClip(scene::Container& clip, float largeur, float hauteur, float marge) {
+  const float boiteLargeur = largeur - marge;
+  const float boiteHauteur = hauteur - marge;
+  const scene::Rectangle bornes = clip.getLocalBounds();
+  float echelle = 1;
+  if (bornes.width > boiteLargeur || bornes.height > boiteHauteur) {
+    echelle = std::min(boiteLargeur / bornes.width, boiteHauteur / bornes.height);
+  }
+  clip.scale.set(echelle, echelle);
+  clip.position.set(marge / 2 + (boiteLargeur - bornes.width * echelle) / 2 - (bornes.x - clip.pivot.x) * echelle,
+                    marge / 2 + (boiteHauteur - bornes.height * echelle) / 2 - (bornes.y - clip.pivot.y) * echelle);
+}
+
 const EquipementTRK::Apparence* EquipementTRK::apparencePour(SlotEquipementTRK slot) const {
   const auto& choisie = slot == SlotEquipementTRK::MAIN_GAUCHE ? apparenceSecondaire : apparence;
   return choisie ? &*choisie : nullptr;
 }
 
-std::unique_ptr<I_Conteneur> EquipementTRK::recupSpriteHTML(int taille) const {
+std::unique_ptr<I_Conteneur> EquipementTRK::recupSpriteHTML(SlotEquipementTRK slot, int taille) const {
   auto icone = std::make_unique<I_Conteneur>();
   icone->defLargeur(taille).defHauteur(taille);
   icone->defCSS({{"box-sizing", "border-box"}, {"position", "relative"}, {"flex-shrink", "0"}});
   icone->justifierEnfants("center").alignementEnfants("center");
+  // The picture shows between background and frame once it has arrived. Without one, the appearance
+  // shows the item; without that either, a square whose hue tells the items apart.
   auto& fond = calque(*icone, "interface/icones/fond1.png");
-  auto& cadre = calque(*icone, "interface/icones/cadre1.png");
-  icone->ajouterElement(fond, cadre);
-  // The picture goes between background and frame once it has arrived; without one, a square whose
-  // hue tells the items apart.
   auto& image = calque(*icone, "interface/icones/" + std::to_string(code) + ".png");
+  auto& cadre = calque(*icone, "interface/icones/cadre1.png");
+  image.defCSS("visibility", "hidden");
+  icone->ajouterElement(fond, image, cadre);
   I_Conteneur* conteneur = icone.get();
-  I_Image* picture = &image;
-  const double teinte = teinteSecours(code);
-  image.finChargement([conteneur, picture, cadre = cadre.elementHTML] { conteneur->elementHTML.insertBefore(picture->elementHTML, cadre); });
-  image.erreurChargement([conteneur, teinte] {
+  image.finChargement([picture = &image] { picture->defCSS("visibility", ""); });
+  const Apparence* choisie = apparencePour(slot);
+  image.erreurChargement([conteneur, taille, teinte = teinteSecours(code),
+                          apparenceSlot = choisie != nullptr ? std::optional<Apparence>(*choisie) : std::nullopt] {
     conteneur->elementHTML.removeChildren();
+    // Without the client's scene views (a client that cannot draw) the square stands in for it.
+    if (apparenceSlot && MoteurScene::instance().vues) {
+      dessinerApparence(*conteneur, *apparenceSlot, taille);
+      return;
+    }
     const double saturation = 70 + 30 * hasardTRK();
     const double luminosite = 60 + 15 * hasardTRK();
     conteneur->defCSS("background", "hsl(" + std::to_string(teinte) + ", " + std::to_string(saturation) + "%, " +

@@ -14,11 +14,16 @@ namespace lks {
 
 class ChaineOctet;
 
+namespace scene {
+class Container;
+}  // namespace scene
+
 // An item that can be worn: its code names its icon and its name, its appearances show it on a clip
 // (the secondary one in the left hand), and its statistics are listed in the equipment popup.
 class EquipementTRK {
  public:
   static constexpr int TAILLE_ICONE = 62;
+  static constexpr int MARGE_APPARENCE = 5;  // around an appearance drawn as the icon
 
   // One picture of an appearance: the clip library's piece `nom` of library `bibliotheque`, pivoted at
   // its anchor.
@@ -52,10 +57,15 @@ class EquipementTRK {
   // the code alone, computed in double precision so that large codes do not overflow.
   static double teinteSecours(std::uint16_t code);
 
+  // Fits a display object into a box of that size less the margin: scaled down (never up) when its
+  // bounds exceed the box, then centred in it, half the margin from the box's edges.
+  static void redimensionnerClip(scene::Container& clip, float largeur, float hauteur, float marge);
+
   // The appearance shown in that slot: the secondary one in the left hand, or none.
   const Apparence* apparencePour(SlotEquipementTRK slot) const;
-  // The item's icon in the page: background, picture, frame; without a picture, the fallback square.
-  std::unique_ptr<I_Conteneur> recupSpriteHTML(int taille = TAILLE_ICONE) const;
+  // The item's icon in the page: background, picture, frame. Without a picture, the appearance for
+  // that slot drawn in a small scene, or else the fallback square.
+  std::unique_ptr<I_Conteneur> recupSpriteHTML(SlotEquipementTRK slot, int taille = TAILLE_ICONE) const;
 };
 
 }  // namespace lks

@@ -5,8 +5,10 @@
 #include "game/_lksTrek/LKSTrek.hpp"
 #include "game/_lksTrek/ProtoTRK.hpp"
 #include "game/interfaces/joueur/FicheJoueurTRK.hpp"
+#include "platform/system/clock.hpp"
 #include "platform/system/console.hpp"
 #include "shared/interface/Couleur.hpp"
+#include "shared/interface/rovudaz/MoteurScene.hpp"
 #include "shared/outils/TradZelk.hpp"
 #include "shared/outils/reseau/MsgZelk.hpp"
 #include "shared/outils/reseau/ProtoMZelk.hpp"
@@ -35,7 +37,7 @@ InterfaceJoueurTRK::InterfaceJoueurTRK() : ligneGenre("ligne"), ligneTribu("lign
   // Left: the picture with the job icons and the make-up toggle, the two buttons under it.
   auto& gauche = rangee.creer<I_Conteneur>();
   auto& image = gauche.creer<I_Conteneur>();
-  image.defLargeur(337).defHauteur(310);
+  image.defLargeur(LARGEUR_IMAGE).defHauteur(HAUTEUR_IMAGE);
   image.defCSS({{"position", "relative"}, {"border-radius", "10px"}, {"background", "#00000050"}, {"overflow", "hidden"}});
   fond.defCSS({{"position", "absolute"}, {"left", "0"}, {"top", "0"}, {"width", "100%"}, {"height", "100%"},
                {"object-fit", "cover"}});
@@ -48,7 +50,22 @@ InterfaceJoueurTRK::InterfaceJoueurTRK() : ligneGenre("ligne"), ligneTribu("lign
   }
   btnMaquillage.defCSS({{"position", "absolute"}, {"left", "0.5em"}, {"bottom", "0.5em"}});
   btnMaquillage.defFonctionClique([](bool coche) { LKSTrek::envoyer(ProtoTRK::majMaquillage(coche)); });
-  image.ajouterElement(fond, iconeMetierPrincipal, iconeMetierSecondaire, btnMaquillage);
+  image.ajouterElement(fond);
+  if (MoteurScene::instance().vues) {
+    imagePixi = std::make_unique<I_ImagePixi>(LARGEUR_IMAGE, HAUTEUR_IMAGE);
+    imagePixi->defCSS({{"position", "absolute"}, {"left", "0"}, {"top", "0"}, {"display", "block"}});
+    imagePixi->activerSouris(true);
+    // Every clip of the picture steps with the wall clock on each of its frames.
+    imagePixi->ajouterBoucle([vue = imagePixi.get()](double) {
+      if (vue->scene == nullptr) return;
+      const double maintenant = platform::nowMs();
+      for (const auto& enfant : vue->scene->children()) {
+        if (auto* clip = dynamic_cast<ClipAnim*>(enfant.get())) clip->boucle(maintenant);
+      }
+    });
+    image.ajouterElement(*imagePixi);
+  }
+  image.ajouterElement(iconeMetierPrincipal, iconeMetierSecondaire, btnMaquillage);
   auto& boutons = gauche.creer<I_Conteneur>("ligne");
   boutons.justifierEnfants("center");
   for (I_Bouton* bouton : {&btnTalents, &btnInventory}) {
@@ -114,13 +131,13 @@ I_Conteneur& InterfaceJoueurTRK::ligneDetail(const std::string& cleTitre, I_Text
 }
 
 void InterfaceJoueurTRK::afficher(MsgZelk& message) {
-  const auto fiche = FicheJoueurTRK::lire(message);
+  auto fiche = FicheJoueurTRK::lire(message);
   if (!instance_) instance_.reset(new InterfaceJoueurTRK());
   instance_->initialisation(fiche);
   LKSTrek::ajouterInterface(*instance_, 0);
 }
 
-void InterfaceJoueurTRK::initialisation(const FicheJoueurTRK& fiche) {
+void InterfaceJoueurTRK::initialisation(FicheJoueurTRK& fiche) {
   fermerPopup();
   localPlayer = fiche.localPlayer;
   modificationPossible = fiche.modificationPossible;
@@ -135,6 +152,7 @@ void InterfaceJoueurTRK::initialisation(const FicheJoueurTRK& fiche) {
   btnMaquillage.defCSS("display", modificationPossible ? "" : "none");
   btnMaquillage.cocher(fiche.maquillage);
 
+  dessinerPersonnage(fiche);
   equipementsEnCours.clear();
   for (const auto& [slot, equipement] : fiche.equipements) equipementsEnCours.insert_or_assign(slot, equipement);
 
@@ -165,6 +183,27 @@ void InterfaceJoueurTRK::initialisation(const FicheJoueurTRK& fiche) {
   champNiveau.defTexte(std::to_string(fiche.niveau));
   champNbFamiliers.defTexte(std::to_string(fiche.nombreFamiliers));
   remplirTitres(fiche);
+}
+
+// A fresh scene: the character at the back, with its look and the weapons' appearances, and the pet
+// beside it when it has one.
+void InterfaceJoueurTRK::dessinerPersonnage(FicheJoueurTRK& fiche) {
+  if (!imagePixi) return;
+  imagePixi->creerAppPixi();
+  scene::Container& portrait = *imagePixi->scene;
+  ClipAnim& personnage = portrait.addChildAt(std::move(fiche.clip), 0);
+  personnage.defLook(std::shared_ptr<const Look>(std::move(fiche.look)));
+  for (const ArmeTRK* arme : {fiche.armeDroite.get(), fiche.armeGauche.get()}) {
+    if (arme != nullptr && arme->apparence) personnage.ajouterElementLook(*arme->apparence);
+  }
+  personnage.jouerAnimation("statique");
+  personnage.position.set(LARGEUR_IMAGE / 2.0F, HAUTEUR_IMAGE - 50.0F);
+  if (!fiche.familier) return;
+  ClipAnim& familier = portrait.addChild(std::move(fiche.familier));
+  familier.scale.set(1, 1);
+  familier.jouerAnimation("statique");
+  familier.position.set(1.75F * LARGEUR_IMAGE / 5, HAUTEUR_IMAGE - 40.0F);
+  personnage.position.set(2.75F * LARGEUR_IMAGE / 5, HAUTEUR_IMAGE - 50.0F);
 }
 
 void InterfaceJoueurTRK::remplirTitres(const FicheJoueurTRK& fiche) {

@@ -12,6 +12,7 @@
 #include "shared/interface/rovudaz/elements/I_Bouton.hpp"
 #include "shared/interface/rovudaz/elements/I_BoutonEtat.hpp"
 #include "shared/interface/rovudaz/elements/I_Image.hpp"
+#include "shared/interface/rovudaz/elements/I_ImagePixi.hpp"
 #include "shared/interface/rovudaz/elements/I_Texte.hpp"
 
 namespace lks {
@@ -26,6 +27,8 @@ struct FicheJoueurTRK;
 class InterfaceJoueurTRK : public I_Conteneur {
  public:
   static constexpr int LARGEUR = 800;
+  static constexpr int LARGEUR_IMAGE = 337;
+  static constexpr int HAUTEUR_IMAGE = 310;
   static constexpr const char* COULEUR_VALEUR = "#7BBD40";
 
   // The sheet (128, 53) and the equipment choice (128, 87).
@@ -53,6 +56,8 @@ class InterfaceJoueurTRK : public I_Conteneur {
   I_Image iconeMetierPrincipal;
   I_Image iconeMetierSecondaire;
   I_Image fond;
+  // The character with its look and weapons, and its pet; none in a client that cannot draw.
+  std::unique_ptr<I_ImagePixi> imagePixi;
   I_Texte champPseudo;
   I_Texte champHashTag;
   I_Texte champInscriptions;
@@ -68,7 +73,8 @@ class InterfaceJoueurTRK : public I_Conteneur {
 
  private:
   InterfaceJoueurTRK();
-  void initialisation(const FicheJoueurTRK& fiche);
+  void initialisation(FicheJoueurTRK& fiche);
+  void dessinerPersonnage(FicheJoueurTRK& fiche);
   void remplirTitres(const FicheJoueurTRK& fiche);
   void afficherEquipementsSlot(std::uint8_t slot, PopupEquipementTRK::Groupes groupes,
                                std::set<std::uint16_t> nonEquipables, std::uint16_t codeEnCours);

@@ -60,7 +60,7 @@ PopupEquipementTRK::PopupEquipementTRK(std::uint8_t slot_, Groupes groupes, std:
                    {"overflow-y", "auto"},
                    {"width", "100%"}});
     for (const auto& equipement : liste) {
-      auto& icone = *(indexIconesEquipement[equipement.code] = equipement.recupSpriteHTML());
+      auto& icone = *(indexIconesEquipement[equipement.code] = equipement.recupSpriteHTML(static_cast<SlotEquipementTRK>(slot)));
       icone.defCSS("border-radius", "7px");
       const std::uint16_t code = equipement.code;
       if (nonEquipables_.contains(code)) {
@@ -113,7 +113,7 @@ void PopupEquipementTRK::remplirConteneurEquipementEnCours() {
     ligneEnCours.ajouterElement(image);
     return;
   }
-  iconeEnCours_ = equipement->recupSpriteHTML();
+  iconeEnCours_ = equipement->recupSpriteHTML(static_cast<SlotEquipementTRK>(slot));
   auto& colonne = ligneEnCours.creer<I_Conteneur>();
   auto& nom = colonne.creer<I_Texte>(TradZelk::trad("$equipement." + std::to_string(equipement->code) + ".nom"));
   colonne.ajouterElement(nom);

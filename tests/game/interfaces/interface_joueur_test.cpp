@@ -1,6 +1,7 @@
 // The player sheet and the equipment popup fed with the server's bytes: the texts (name and tag, date,
-// gender, tribe, title), the buttons of the own and of another player's sheet and what they send, the
-// popup's groups, selection and validation, the fallback icon's hue, and records cut short.
+// gender, tribe, title), the character's picture with its look, weapons and pet, the buttons of the own
+// and of another player's sheet and what they send, the popup's groups, selection and validation, the
+// icons drawn from an appearance or with the fallback hue, and records cut short.
 #include "game/interfaces/joueur/InterfaceJoueurTRK.hpp"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "content/tools/clips/clip_writer.hpp"
 #include "game/interfaces/joueur/FicheJoueurTRK.hpp"
+#include "platform/scene/graphics.hpp"
+#include "platform/scene/texture_cache.hpp"
+#include "shared/interface/rovudaz/MoteurScene.hpp"
 #include "tests/game/interfaces/fenetre_jeu_fixture.hpp"
+#include "tests/shared/interface/images_servies.hpp"
 
 namespace lks {
 namespace {
@@ -23,7 +29,11 @@ struct Fiche {
   std::string nom = "Zoe#fr#x";
   std::string identifiant = "0000002A";
   bool maquillage = false;
+  std::string clip = "FFFF 49 0010 40706572736F2F636F7270732E706E67 00";  // the picture "@perso/corps.png"
+  std::string look = "00";
+  std::string armes = "00 00";
   std::string equipements = "00";
+  std::string familier = "00";
   std::string date = "00000000";
   std::string genre = "02";
   std::string tribu = "Voles";
@@ -39,11 +49,11 @@ class InterfaceJoueurTest : public test::FenetreJeuTest {
     FenetreJeuTest::SetUp();
   }
 
-  // (128, 53) with an image clip as the character, no look, no weapons, no pet.
+  // (128, 53); by default an image clip as the character, no look, no weapons, no pet.
   static std::string message(const Fiche& f) {
     return std::string("80 35 ") + (f.soi ? "01" : "00") + (f.edition ? "01" : "00") + chaine(f.nom) + f.identifiant +
-           (f.maquillage ? "01" : "00") + "FFFF 49" + chaine("@perso/corps.png") + "00" + "00" + "00 00" + f.equipements +
-           "01" + "00" + "0002" + "0001 0000" + f.date + f.genre + chaine(f.tribu) + "000C" + "03" + f.titre + f.titres;
+           (f.maquillage ? "01" : "00") + f.clip + f.look + f.armes + f.equipements + "01" + f.familier + "0002" +
+           "0001 0000" + f.date + f.genre + chaine(f.tribu) + "000C" + "03" + f.titre + f.titres;
   }
   static InterfaceJoueurTRK& fiche() { return *InterfaceJoueurTRK::instance(); }
   static std::string texte(const I_Texte& t) { return t.champ.text(); }
@@ -221,6 +231,94 @@ TEST_F(InterfaceJoueurTest, ASheetCutShortChangesNothing) {
   EXPECT_EQ(fiche().equipementsEnCours.size(), 1u);
 }
 
+// A creature whose head carries the slot "tete" and whose hand is the slot "arme1".
+constexpr const char* kCreature = R"(
+creature source "p/" {
+  anim "statique" animation {
+    desc "statique" frames 2 {
+      child "tete" { seq 0,2 { y -40 } }
+      child "#arme1" { seq 0,2 { x 10 } }
+    }
+    desc "tete" frames 1 {
+      child "@tete.png" anchor 0 0 { seq 0,1 { } }
+      child "#tete" { seq 0,1 { } }
+    }
+  }
+}
+)";
+
+std::string hexadecimal(const std::vector<std::uint8_t>& octets) {
+  std::string texte;
+  for (const auto octet : octets) {
+    char paire[4];
+    std::snprintf(paire, sizeof paire, "%02X", octet);
+    texte += paire;
+  }
+  return texte;
+}
+
+// A piece of the data folder's equipment library, as the client's pictures ask for it.
+std::shared_ptr<scene::Texture> morceau(const std::string& chemin) {
+  return scene::TextureCache::shared().fromUrl("http://127.0.0.1:8080/lkstrk/equipement/" + chemin);
+}
+
+class PortraitTest : public InterfaceJoueurTest {
+ protected:
+  void SetUp() override {
+    InterfaceJoueurTest::SetUp();
+    if (!MoteurScene::instance().vues) GTEST_SKIP() << "no OpenGL ES context on this machine";
+  }
+  static scene::Container& scenePortrait() { return *fiche().imagePixi->scene; }
+  static ClipAnim& clipPortrait(std::size_t index) {
+    return dynamic_cast<ClipAnim&>(*scenePortrait().children().at(index));
+  }
+  static ClipAnim& emplacement(ClipAnim& clip, const std::string& nom) {
+    return *clip.recupAnimation("statique")->indexEmplacement.at(nom).front();
+  }
+};
+
+TEST_F(PortraitTest, TheCharacterWearsItsLookAndWeaponsAndPlaysStanding) {
+  Fiche f;
+  f.clip = hexadecimal(content::writeClipRecordFromText(kCreature, "."));
+  f.look = "01" + chaine("tete") + "01 0064 0018 0034";  // the head: piece 100 pinned at (24, 52)
+  // A right-hand weapon of kind 1 whose appearance 300 puts a piece in "arme1"; no left-hand weapon.
+  f.armes = "01 0007 00 00 00 00 00000000 0000 00 00 01  012C 00 01" + chaine("arme1") + "0003 0004 00" + "00";
+  recevoir(message(f));
+  ASSERT_EQ(scenePortrait().children().size(), 1u);
+  ClipAnim& perso = clipPortrait(0);
+  EXPECT_EQ(perso.nomAnimEnCours, "statique");
+  EXPECT_FLOAT_EQ(perso.position.x, 337 / 2.0F);
+  EXPECT_FLOAT_EQ(perso.position.y, 310 - 50);
+  EXPECT_EQ(emplacement(perso, "tete").texture(), morceau("100/tete.png"));
+  EXPECT_FLOAT_EQ(emplacement(perso, "tete").pivot.y, 52);
+  EXPECT_EQ(emplacement(perso, "arme1").texture(), morceau("300/arme1.png"));
+}
+
+TEST_F(PortraitTest, APetStandsBesideTheCharacterAndEachSheetDrawsAFreshScene) {
+  struct Cas {
+    const char* nom;
+    bool familier;
+    float xPerso;
+  };
+  const Cas cas[] = {
+      {"with a pet, the character steps right", true, 2.75F * 337 / 5},
+      {"the next sheet without one: the pet is gone and the character centred", false, 337 / 2.0F},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Fiche f;
+    if (c.familier) f.familier = "01 FFFF 49" + chaine("@familier.png") + "00";
+    recevoir(message(f));
+    ASSERT_EQ(scenePortrait().children().size(), c.familier ? 2u : 1u);
+    EXPECT_FLOAT_EQ(clipPortrait(0).position.x, c.xPerso) << "the character is at the back";
+    EXPECT_FLOAT_EQ(clipPortrait(0).position.y, 310 - 50);
+    if (c.familier) {
+      EXPECT_FLOAT_EQ(clipPortrait(1).position.x, 1.75F * 337 / 5);
+      EXPECT_FLOAT_EQ(clipPortrait(1).position.y, 310 - 40);
+    }
+  }
+}
+
 // (128, 87): slot 1, worn 0x0010; a hat 0x0011, the worn 0x0010, a weapon 0x0005 of kind 2 that cannot
 // be worn, with two statistics on the hat.
 const std::string kChoix = "80 57 01 0010 03"
@@ -285,6 +383,68 @@ TEST_F(InterfaceJoueurTest, AChoiceCutShortOrForAnUnknownSlotIsSafe) {
   recevoir("80 57 63 FFFF 01 FFFF 0000 0000 00 01 00");
   ASSERT_NE(fiche().popupSelectionEquipement, nullptr);
   EXPECT_EQ(fiche().popupSelectionEquipement->indexIconesEquipement.size(), 1u);
+}
+
+// (128, 87) for the left hand: item 0x0030 with a primary appearance (piece "p" of library 8) and a
+// secondary one (piece "s" of library 9), item 0x0032 with none.
+const std::string kChoixApparences = "80 57 16 0000 02"
+                                     "0030 0001 01" + std::string("0001 70 0008 0001 0002") + "0002 01 0001 73 0009 0003 0004 00 01 00"
+                                     "0032 0000 0000 00 01 00";
+
+TEST_F(PortraitTest, AnItemWithoutPictureIsDrawnFromItsAppearanceForTheSlotOrGetsItsHue) {
+  recevoir(message(Fiche{}));
+  recevoir(kChoixApparences);
+  auto& popup = *fiche().popupSelectionEquipement;
+  const auto echouer = [](const dom::Node& icone, int code) {
+    const auto images = dom::NativeDocument::findAll(icone, [code](const dom::Node& n) {
+      return n.getString("src") == adresse("interface/icones/" + std::to_string(code) + ".png");
+    });
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].style("visibility"), "hidden") << "shown only once it has arrived";
+    dom::Event erreur;
+    erreur.type = "error";
+    dom::NativeDocument::dispatch(images[0], erreur);
+  };
+  const auto& avecApparence = popup.indexIconesEquipement.at(0x30)->elementHTML;
+  oublierImages({"http://127.0.0.1:8080/lkstrk/equipement/8/p.png", "http://127.0.0.1:8080/lkstrk/equipement/9/s.png"});
+  echouer(avecApparence, 0x30);
+  const auto enfants = avecApparence.children();
+  ASSERT_EQ(enfants.size(), 1u) << "the background and frame give way to a small scene";
+  EXPECT_EQ(enfants[0].children().at(0).tag(), "canvas");
+  EXPECT_TRUE(scene::TextureCache::shared().contains("http://127.0.0.1:8080/lkstrk/equipement/9/s.png"))
+      << "the left hand shows the secondary appearance";
+  EXPECT_FALSE(scene::TextureCache::shared().contains("http://127.0.0.1:8080/lkstrk/equipement/8/p.png"));
+
+  const auto& sansApparence = popup.indexIconesEquipement.at(0x32)->elementHTML;
+  echouer(sansApparence, 0x32);
+  EXPECT_TRUE(sansApparence.children().empty());
+  // 0x32 = 50: 50² × 29 = 72500 = 7 × 10357 + 1, so the hue is 360 / 7.
+  EXPECT_EQ(sansApparence.style("background").rfind("hsl(51.42", 0), 0u) << sansApparence.style("background");
+}
+
+// Fitted into 62 × 62 less a margin of 5: a box of 57 × 57 whose edges are 2.5 from the icon's.
+TEST(EquipementTRK, AClipIsScaledDownIntoTheBoxAndCentredInIt) {
+  struct Cas {
+    const char* nom;
+    float x, y, largeur, hauteur;              // the drawing's rectangle
+    float gauche, haut, largeurVue, hauteurVue;  // where it ends up
+  };
+  const Cas cas[] = {
+      {"wider: scaled by 57 / 100", -10, -20, 100, 50, 2.5F, 31 - 14.25F, 57, 28.5F},
+      {"taller: scaled by 57 / 114", 5, 5, 20, 114, 31 - 5, 2.5F, 10, 57},
+      {"smaller: kept, centred", 0, 0, 10, 20, 26, 21, 10, 20},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    scene::Graphics dessin;
+    dessin.beginFill(0xFF0000).drawRect(c.x, c.y, c.largeur, c.hauteur);
+    EquipementTRK::redimensionnerClip(dessin, 62, 62, 5);
+    const auto bornes = dessin.getLocalBounds();
+    EXPECT_NEAR(dessin.position.x + dessin.scale.x * bornes.x, c.gauche, 1e-3);
+    EXPECT_NEAR(dessin.position.y + dessin.scale.y * bornes.y, c.haut, 1e-3);
+    EXPECT_NEAR(dessin.scale.x * bornes.width, c.largeurVue, 1e-3);
+    EXPECT_NEAR(dessin.scale.y * bornes.height, c.hauteurVue, 1e-3);
+  }
 }
 
 // The fallback hue is 360 × (code² × 29 / 7) modulo 360, that is 360 × ((code² × 29) mod 7) / 7.
