@@ -41,6 +41,17 @@ case "$name" in
     low=$((200 + n * 60))
     synth "$work/sound.wav" synth "$length" brownnoise fade 0.005 "$length" 0.06 sinc "$low"-$((low * 8)) norm -8
     ;;
+  gaz)
+    # The pot's gas catching: a soft whoosh of low noise.
+    synth "$work/sound.wav" synth 0.8 brownnoise fade q 0.05 0.8 0.5 sinc 80-900 norm -8
+    ;;
+  cuisson[12])
+    # Something dropped into the boiling pot: a plop and a few bubbles, two pitches.
+    n=${name#cuisson}
+    synth "$work/plop.wav" synth 0.12 sine $((300 + n * 80))-$((120 + n * 40)) fade 0 0.12 0.08
+    synth "$work/bubbles.wav" synth 0.5 pinknoise fade 0.05 0.5 0.3 sinc 400-1600 tremolo $((9 + n * 3)) 90 vol 0.4
+    sox -V1 "$work/plop.wav" "$work/bubbles.wav" "$work/sound.wav" norm -6
+    ;;
   *)
     echo "synthesise.sh: no recipe for \"$name\"" >&2
     exit 2

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace lks::devserver {
 
@@ -14,6 +15,8 @@ struct DemoClips {
   std::string fence;    // a section of the yard's fence
   // Pictures of the flat decorations.
   std::string grass, water, canopy, glow;
+  // The cooking ingredients of kinds 100, 101 and 102, each a still picture.
+  std::vector<std::string> ingredients;
 
   // Written by the content's clip writer from the demo's clip descriptions in `folder`.
   static DemoClips read(const std::filesystem::path& folder);

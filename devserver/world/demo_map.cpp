@@ -64,7 +64,7 @@ std::vector<Message> demoMapSectors(const DemoClips& clips, std::uint32_t seed) 
     decorate({.id = id++, .sortIndex = 3, .picture = clips.canopy, .x = x, .y = y - 20, .common = {.wind = 2}});
   }
 
-  sectors[sectorOf(kPotX, kPotY)].mobiles.push_back(MobileRecord{.id = 100, .isStatic = true, .collides = false,
+  sectors[sectorOf(kPotX, kPotY)].mobiles.push_back(MobileRecord{.type = 11, .id = 100, .isStatic = true, .collides = false,
                                                                  .fadesIn = false, .fadesOut = false, .shadowWidth = 50,
                                                                  .x = kPotX, .y = kPotY, .creature = clips.pot});
   decorate({.id = id++, .sortIndex = 4, .picture = clips.glow, .x = kPotX, .y = kPotY, .common = {.light = 1}});

@@ -52,32 +52,53 @@ Message options() {
 
 }  // namespace
 
+namespace {
+
+// The creatures' homes, and how many health bars each shows (its bar colour follows the count).
+struct Home {
+  float x, y;
+  std::uint8_t bars;
+};
+constexpr std::array<Home, 3> kHomes{{{-150, -120, 1}, {160, 120, 2}, {-120, 180, 3}}};
+constexpr std::int32_t kFirstMonster = 2001;
+
+std::vector<std::pair<std::int32_t, std::uint8_t>> monsterBars() {
+  std::vector<std::pair<std::int32_t, std::uint8_t>> bars;
+  std::int32_t id = kFirstMonster;
+  for (const Home& home : kHomes) bars.emplace_back(id++, home.bars);
+  return bars;
+}
+
+}  // namespace
+
 DemoWorld::DemoWorld(DemoClips clips, std::uint32_t seed)
-    : clips_(std::move(clips)), sectors_(demoMapSectors(clips_, seed)), random_(seed) {
-  constexpr std::array<std::array<float, 2>, 3> kHomes{{{-150, -120}, {160, 120}, {-120, 180}}};
+    : clips_(std::move(clips)), sectors_(demoMapSectors(clips_, seed)), random_(seed), cast_(clips_, monsterBars()) {
   std::uniform_real_distribution<double> spread(0, kChoiceSpreadMs);
-  std::int32_t id = 2001;
-  for (const auto& [x, y] : kHomes) {
-    monsters_.push_back(Wanderer{.id = id++, .homeX = x, .homeY = y, .x = x, .y = y, .nextDecisionMs = kFirstChoiceMs + spread(random_)});
+  std::int32_t id = kFirstMonster;
+  for (const Home& home : kHomes) {
+    monsters_.push_back(Wanderer{.id = id++, .homeX = home.x, .homeY = home.y, .x = home.x, .y = home.y,
+                                 .nextDecisionMs = kFirstChoiceMs + spread(random_)});
   }
 }
 
 DemoClips DemoClips::read(const std::filesystem::path& folder) {
   const auto picture = [&](const std::string& name) {
-    const auto record = content::writeClipRecordFromText("image \"@monde/" + name + "\"", folder, name);
+    const auto record = content::writeClipRecordFromText("image \"@" + name + "\"", folder, name);
     return std::string(record.begin(), record.end());
   };
   return {fileBytes(folder / "perso.clip"), fileBytes(folder / "monstres" / "gluant.clip"), fileBytes(folder / "marmite.clip"),
-          fileBytes(folder / "monde" / "arbre.clip"), fileBytes(folder / "monde" / "palissade.clip"), picture("herbe.png"), picture("eau.png"), picture("canopee.png"),
-          picture("lueur.png")};
+          fileBytes(folder / "monde" / "arbre.clip"), fileBytes(folder / "monde" / "palissade.clip"), picture("monde/herbe.png"),
+          picture("monde/eau.png"), picture("monde/canopee.png"), picture("monde/lueur.png"),
+          {picture("cuisto/1m.png"), picture("cuisto/2m.png"), picture("cuisto/3m.png")}};
 }
 
 void DemoWorld::appendPlayer(const Player& player, std::vector<Field>& fields) const {
   const PlayerWalk* walk = walks_.find(player.id);
-  MobileRecord{.type = 1, .id = player.id, .name = player.name, .nameHeight = 110, .shadowWidth = 40,
-               .x = walk ? static_cast<float>(walk->x) : kSpawnX, .y = walk ? static_cast<float>(walk->y) : kSpawnY,
-               .creature = clips_.player}
-      .appendTo(fields);
+  MobileRecord record{.type = 1, .id = player.id, .name = player.name, .nameHeight = 110, .shadowWidth = 40,
+                      .x = walk ? static_cast<float>(walk->x) : kSpawnX, .y = walk ? static_cast<float>(walk->y) : kSpawnY,
+                      .creature = clips_.player};
+  DemoCast::dress(record);
+  record.appendTo(fields);
   fields.push_back(u16(PlayerWalks::kSpeed));
 }
 
@@ -96,7 +117,7 @@ std::vector<Message> DemoWorld::entry(const Player& player, const std::vector<Pl
 
   messages.push_back(newMobile(player, true));
 
-  Message others{kGame, kMobileList, {u16(otherPlayers.size() + monsters_.size())}};
+  Message others{kGame, kMobileList, {u16(otherPlayers.size() + monsters_.size() + cast_.mobiles().size())}};
   for (const Player& other : otherPlayers) {
     others.fields.push_back(boolField(false));
     appendPlayer(other, others.fields);
@@ -108,7 +129,14 @@ std::vector<Message> DemoWorld::entry(const Player& player, const std::vector<Pl
     monster.appendTo(others.fields);
     others.fields.push_back(u16(kMonsterSpeed));
   }
+  for (const MobileRecord& mobile : cast_.mobiles()) {
+    others.fields.push_back(boolField(false));
+    mobile.appendTo(others.fields);
+    others.fields.push_back(u16(0));
+  }
   messages.push_back(std::move(others));
+  const auto news = cast_.entryNews();
+  messages.insert(messages.end(), news.begin(), news.end());
   for (const Wanderer& creature : monsters_) {
     if (creature.angle != kStanding) messages.push_back(heading(creature));
   }
@@ -140,6 +168,12 @@ std::optional<std::vector<Message>> DemoWorld::command(std::string_view line, co
                               std::to_string(static_cast<int>(zone.y2)) + "; walk east into it";
     return std::vector{Message{kGame, kTeleport, {i32(player.id), floatField(x), floatField(y)}},
                        Message{kGame, kConsole, {strField(where)}}};
+  }
+  const PlayerWalk* walk = walks_.find(player.id);
+  std::vector<Standing> creatures;
+  for (const Wanderer& m : monsters_) creatures.push_back({m.id, m.x, m.y});
+  if (auto told = cast_.command(line, player.id, walk ? walk->x : kSpawnX, walk ? walk->y : kSpawnY, std::move(creatures))) {
+    return told;
   }
   auto messages = worldCommand(line, player);
   // A teleport or a correction puts the player where the server follows it from.

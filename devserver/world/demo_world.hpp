@@ -11,6 +11,7 @@
 
 #include "devserver/players/lobby.hpp"
 #include "devserver/protocol/dispatcher.hpp"
+#include "devserver/world/demo_cast.hpp"
 #include "devserver/world/demo_clips.hpp"
 #include "devserver/world/player_walks.hpp"
 
@@ -60,7 +61,7 @@ class DemoWorld {
     return walks_.move(id, x, y, angle);
   }
   const PlayerWalks& walks() const { return walks_; }
-  // The chat's world commands (world_commands.hpp) and "/slowzone", which takes the player just west of
+  // The chat's world commands (world_commands.hpp), those of its cast (demo_cast.hpp) and "/slowzone", which takes the player just west of
   // the slow zone that only the server knows; the server follows the places they give.
   std::optional<std::vector<Message>> command(std::string_view line, const Player& player);
 
@@ -77,6 +78,7 @@ class DemoWorld {
   double lastTickMs_ = 0;
   PlayerWalks walks_;
   std::vector<PlayerNews> playerNews_;
+  DemoCast cast_;
 };
 
 }  // namespace lks::devserver

@@ -21,9 +21,18 @@ void MobileRecord::appendTo(std::vector<Field>& fields) const {
   fields.push_back(boolField(false));  // no light
   fields.push_back(boolField(!creature.empty()));
   if (!creature.empty()) fields.push_back(hexField(creature));
-  fields.insert(fields.end(), {boolField(false), u8(0), boolField(false), boolField(false), u8(0)});  // look .. inner clips
+  const auto optional = [&](const std::vector<Field>& part) {
+    fields.push_back(boolField(!part.empty()));
+    fields.insert(fields.end(), part.begin(), part.end());
+  };
+  optional(look);
+  fields.push_back(u8(0));  // no postures
+  optional(leftWeapon);
+  optional(rightWeapon);
+  fields.push_back(u8(0));  // no inner clips
   fields.insert(fields.end(), {boolField(ally), boolField(enemy), boolField(false), u16(innerRadius), u8(attackRange),
                                u16(0), boolField(false), boolField(false), u8(0), u8(0)});
+  fields.insert(fields.end(), trailer.begin(), trailer.end());
 }
 
 void DecorationRecord::appendTo(std::vector<Field>& fields) const {

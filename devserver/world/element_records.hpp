@@ -19,8 +19,8 @@ struct CommonElement {
   void appendTo(std::vector<Field>& fields) const;
 };
 
-// A mobile of the base kind: no title, light, look, postures, weapons, inner clips, sound, ground
-// sprites or interactions.
+// A mobile: no title, light, postures, inner clips, sound, ground sprites or interactions. Its look,
+// weapons and kind trailer are fields made by demo_looks.hpp, or none when empty.
 struct MobileRecord {
   std::uint8_t type = 0;  // 1: a player
   std::int32_t id = 0;
@@ -36,10 +36,14 @@ struct MobileRecord {
   float x = 0;
   float y = 0;
   std::string creature{};  // a clip record, or empty for none
+  std::vector<Field> look{};
+  std::vector<Field> leftWeapon{};
+  std::vector<Field> rightWeapon{};
   bool ally = false;
   bool enemy = false;
   std::uint16_t innerRadius = 0;
   std::uint8_t attackRange = 0;
+  std::vector<Field> trailer{};  // what the mobile's kind reads after the record
 
   // Appends the record's fields in their order on the wire.
   void appendTo(std::vector<Field>& fields) const;

@@ -4,6 +4,7 @@
 #include "game/_lksTrek/DonneesInitialisationTRK.hpp"
 #include "game/_monde/MondeTRK.hpp"
 #include "game/_monde/_mobile/MobileTRK.hpp"
+#include "game/_monde/_mobile/types/MobileMarmiteTRK.hpp"
 #include "game/interfaces/BarreXPTRK.hpp"
 #include "game/interfaces/LignesChatTRK.hpp"
 #include "game/interfaces/NotificationTRK.hpp"
@@ -36,6 +37,7 @@ void ProtoTRK::initialisation(ProtoMZelk& protocole) {
   InterfaceRecompense::initialisationPaquets(protocole);
   ClavierTRK::initialisationPaquets(protocole);
   ClipNomTRK::initialisationPaquets(protocole);
+  MobileMarmiteTRK::initialisationPaquets(protocole);
   // The server sends these; they change nothing in this client.
   protocole.ajouterPaquet(C_REMPLACER_ANIM, [](MsgZelk&) {});
   protocole.ajouterPaquet(C_ETAT_PLANTE_BOTANISTE, [](MsgZelk&) {});

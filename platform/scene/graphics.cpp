@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/scene/contours.hpp"
 #include "platform/scene/renderer.hpp"
 
 namespace lks::scene {
@@ -91,15 +92,8 @@ Graphics& Graphics::drawRect(float x, float y, float w, float h) {
 }
 
 Graphics& Graphics::drawRoundedRect(float x, float y, float w, float h, float radius) {
-  const float r = std::clamp(radius, 0.0f, std::min(w, h) / 2);
-  if (r == 0) return drawRect(x, y, w, h);
-  constexpr float kQuarter = kTurn / 4;
-  Contour contour;
-  appendArc(contour, x + w - r, y + r, r, r, -kQuarter, 0);
-  appendArc(contour, x + w - r, y + h - r, r, r, 0, kQuarter);
-  appendArc(contour, x + r, y + h - r, r, r, kQuarter, 2 * kQuarter);
-  appendArc(contour, x + r, y + r, r, r, 2 * kQuarter, 3 * kQuarter);
-  return add({std::move(contour)});
+  if (std::clamp(radius, 0.0f, std::min(w, h) / 2) == 0) return drawRect(x, y, w, h);
+  return add({roundedRectangleContour(x, y, w, h, radius)});
 }
 
 Graphics& Graphics::drawCircle(float x, float y, float radius) { return drawEllipse(x, y, radius, radius); }
@@ -199,6 +193,17 @@ void Graphics::renderSelf(Renderer& renderer) {
   if (dirty_) bake();
   if (!baked_) return;
   renderer.batch().drawQuad(baked_->base(), worldSpace(), bakedArea_, {}, tint, worldAlpha(), blendMode);
+}
+
+Contour roundedRectangleContour(float x, float y, float w, float h, float radius) {
+  const float r = std::clamp(radius, 0.0f, std::min(w, h) / 2);
+  constexpr float kQuarter = kTurn / 4;
+  Contour contour;
+  appendArc(contour, x + w - r, y + r, r, r, -kQuarter, 0);
+  appendArc(contour, x + w - r, y + h - r, r, r, 0, kQuarter);
+  appendArc(contour, x + r, y + h - r, r, r, kQuarter, 2 * kQuarter);
+  appendArc(contour, x + r, y + r, r, r, 2 * kQuarter, 3 * kQuarter);
+  return contour;
 }
 
 }  // namespace lks::scene

@@ -26,7 +26,8 @@ using namespace test::wire;
 
 Bytes raw(const std::string& bytes) { return Bytes(bytes.begin(), bytes.end()); }
 
-const DemoClips kClips{"<joueur>", "<gluant>", "<marmite>", "<arbre>", "<palissade>", "<herbe>", "<eau>", "<canopee>", "<lueur>"};
+const DemoClips kClips{"<joueur>", "<gluant>", "<marmite>", "<arbre>", "<palissade>", "<herbe>", "<eau>", "<canopee>", "<lueur>",
+                       {"<tomate>", "<oignon>", "<salade>"}};
 const Player kPlayer{1000003, "Zoe", 0, false, {}};
 
 std::vector<Bytes> entryBytes() {
@@ -43,6 +44,24 @@ Bytes middle(const std::string& creature) {
   return u8(0) + u8(1) + raw(creature) + u8(0) + u8(0) + u8(0) + u8(0) + u8(0);
 }
 
+// A weapon record with no charges, cast time, sounds, posture or attacks, and one appearance piece.
+Bytes weapon(std::uint8_t kind, std::uint16_t code, const std::string& slot, std::int16_t x, std::int16_t y) {
+  return u8(kind) + u16(code) + u8(0) + u8(0) + u8(0) + u8(0) + i32(0) + u16(0) + u8(0) + u8(0) +
+         u8(1) + u16(code) + u8(0) + u8(1) + str(slot) + i16(x) + i16(y) + u8(0);
+}
+
+// The player's clothes (a cap, a jerkin and boots: four slots of one piece each), its shield in the
+// left hand and its sword in the right.
+Bytes dressedPlayer() {
+  return u8(0) + u8(1) + raw("<joueur>") +
+         u8(1) + u8(4) + str("tete") + u8(1) + u16(100) + i16(24) + i16(52) + str("corps") + u8(1) + u16(102) + i16(20) +
+         i16(38) + str("jambe1") + u8(1) + u16(103) + i16(7) + i16(3) + str("jambe2") + u8(1) + u16(103) + i16(7) +
+         i16(3) +
+         u8(0) +                                           // postures
+         u8(1) + weapon(4, 201, "arme2", 15, 15) +         // left
+         u8(1) + weapon(1, 200, "arme1", 8, 40) + u8(0);  // right, inner clips
+}
+
 // Where the message of code (128, low) stands in the entry, or the entry's size.
 std::size_t indexOf(const std::vector<Bytes>& messages, std::uint8_t low) {
   for (std::size_t i = 0; i < messages.size(); ++i) {
@@ -57,20 +76,37 @@ TEST(DemoWorld, EntryComesInTheWorldEntryOrder) {
   EXPECT_EQ(messages[0], code(128, 111)) << "the loading step has no fields";
   EXPECT_EQ(Bytes(messages[1].begin(), messages[1].begin() + 2), code(128, 4));
   EXPECT_EQ(Bytes(messages[2].begin(), messages[2].begin() + 2), code(128, 37));
-  // Then the sectors, the own mobile and the others, which end the entry while every creature stands.
+  // Then the sectors, the own mobile and the others, the three creatures' health and the pot's
+  // contents and cooking time, which end the entry while every creature stands.
   std::size_t i = 3;
   while (i < messages.size() && messages[i][1] == 112) ++i;
   EXPECT_GE(i - 3, 100u) << "many sectors";
-  ASSERT_EQ(messages.size(), i + 2);
-  EXPECT_EQ(Bytes(messages[i].begin(), messages[i].begin() + 2), code(128, 1));
-  EXPECT_EQ(Bytes(messages[i + 1].begin(), messages[i + 1].begin() + 2), code(128, 2));
+  ASSERT_EQ(messages.size(), i + 7);
+  const std::uint8_t after[] = {1, 2, 17, 17, 17, 64, 101};
+  for (std::size_t k = 0; k < std::size(after); ++k) {
+    EXPECT_EQ(Bytes(messages[i + k].begin(), messages[i + k].begin() + 2), code(128, after[k])) << k;
+  }
+}
+
+TEST(DemoWorld, CreaturesShowTheirHealthAndThePotCooks) {
+  const auto messages = entryBytes();
+  const std::size_t first = indexOf(messages, 17);
+  ASSERT_LE(first + 5, messages.size());
+  // (128, 17) i32 mobile, u16 health, u16 previous, u16 maximum, u8 bars: one, two and three bars.
+  for (std::uint8_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(messages[first + k], code(128, 17) + i32(2001 + k) + u16(200) + u16(200) + u16(200) + u8(k + 1));
+  }
+  // (128, 64) i32 pot, u8 recipe, u8 count, then type and picture pairs; (128, 101) i32 pot, u16
+  // remaining, u16 total (tenths of a second), bool cleaning.
+  EXPECT_EQ(messages[first + 3], code(128, 64) + i32(100) + u8(1) + u8(2) + u8(0) + u8(1) + u8(1) + u8(2));
+  EXPECT_EQ(messages[first + 4], code(128, 101) + i32(100) + u16(600) + u16(600) + u8(0));
 }
 
 // A player's mobile record at the spawn point, then its movement speed.
 Bytes playerAndSpeed(std::int32_t id, const std::string& name) {
   return u8(1) + i32(id) + u8(0) + u8(1) + u8(1) + u8(1) + u8(1) +         // player, moving, fades, right
          str(name) + u16(0) + u16(110) + u16(40) + u8(0) + f32(0) + f32(100) +  // name .. position
-         u8(0) + plainElement() + middle("<joueur>") +                          // shown
+         u8(0) + plainElement() + dressedPlayer() +                              // shown
          u8(0) + u8(0) + u8(0) + u16(0) + u8(0) + u16(0) + u8(0) + u8(0) + u8(0) + u8(0) +
          u16(180);  // movement speed
 }
@@ -88,7 +124,8 @@ TEST(DemoWorld, OtherPlayersComeFirstAmongTheOthersAndLeaveByTheirIdentifier) {
   const Bytes& list = messages.at(indexOf(messages, 2));
   const Bytes remy = u8(0) + playerAndSpeed(12, "Remy");
   ASSERT_GE(list.size(), 4 + remy.size());
-  EXPECT_EQ(Bytes(list.begin(), list.begin() + 4), code(128, 2) + u16(1 + 3)) << "Remy and the three creatures";
+  EXPECT_EQ(Bytes(list.begin(), list.begin() + 4), code(128, 2) + u16(1 + 3 + 5))
+      << "Remy, the three creatures, two characters and three ingredients";
   EXPECT_EQ(Bytes(list.begin() + 4, list.begin() + 4 + static_cast<std::ptrdiff_t>(remy.size())), remy);
   // (128, 19) i32 mobile
   EXPECT_EQ(encodeMessage(DemoWorld::departure(Player{12, "Remy", 0, true, {}})), code(128, 19) + i32(12));
@@ -123,7 +160,14 @@ TEST(DemoWorld, EveryMessageReadsToItsLastByteWithItsLayout) {
                         u16(50) + u16(36) + u8(0) + f32(-150) + f32(-120) + u8(0) + plainElement() + middle("<gluant>") +
                         u8(0) + u8(1) + u8(0) + u16(16) + u8(20) + u16(0) + u8(0) + u8(0) + u8(0) + u8(0) + u16(60);
   EXPECT_EQ(Bytes(list.begin() + 4, list.begin() + 4 + static_cast<std::ptrdiff_t>(monster.size())), monster);
-  EXPECT_EQ(list.size(), 4 + count * monster.size()) << "every creature's record has the same length";
+
+  const std::pair<std::uint8_t, const char*> news[] = {
+      {17, "i32 u16 u16 u16 u8"}, {64, "i32 u8 u8 u8 u8 u8 u8"}, {101, "i32 u16 u16 bool"}};
+  for (const auto& [low, layout] : news) {
+    SCOPED_TRACE(layout);
+    decodeMessage(messages.at(indexOf(messages, low)), parseLayout(layout), unread);
+    EXPECT_EQ(unread, 0u);
+  }
 }
 
 // A creature's change of mind as the players read it: (128, 7) i32 mobile, float x, float y, u8 angle.
@@ -205,16 +249,17 @@ TEST(DemoWorld, ANewcomerSeesWhereTheWalkingCreaturesAreAndWhereTheyHead) {
   const auto entry = world.entry(kPlayer);
   const auto list = std::find_if(entry.begin(), entry.end(), [](const Message& m) { return m.low == 2; });
   ASSERT_NE(list, entry.end());
+  const auto isHeading = [](const Message& m) { return m.low == 7; };
   std::size_t walking = 0;
   for (const auto& [id, heading] : last) {
     if (heading.fields[3].integer == 255) continue;
     ++walking;
     // Sent again with the creature's position now, further along its way.
-    const auto it = std::find_if(list + 1, entry.end(), [&](const Message& m) { return m.fields[0].integer == id; });
+    const auto it = std::find_if(list + 1, entry.end(), [&](const Message& m) { return isHeading(m) && m.fields[0].integer == id; });
     ASSERT_NE(it, entry.end()) << id;
     EXPECT_EQ(it->fields[3].integer, heading.fields[3].integer);
   }
-  EXPECT_EQ(static_cast<std::size_t>(entry.end() - list) - 1, walking);
+  EXPECT_EQ(static_cast<std::size_t>(std::count_if(list + 1, entry.end(), isHeading)), walking);
 }
 
 // Reads the demo map's records from the bytes, following the records' layouts; it knows only the
@@ -231,6 +276,7 @@ class RecordReader {
     int light, wind, layer;
   };
   struct Mobile {
+    int type;
     std::int32_t id;
     bool isStatic;
     float x, y;
@@ -257,7 +303,7 @@ class RecordReader {
 
   Mobile mobile() {
     Mobile m{};
-    EXPECT_EQ(n8(), 0u) << "a base mobile";
+    m.type = static_cast<int>(n8());
     m.id = static_cast<std::int32_t>(n32());
     m.isStatic = n8();
     for (int i = 0; i < 4; ++i) n8();  // collisions, fade in, fade out, facing right
@@ -387,7 +433,12 @@ TEST(DemoWorld, TheMapSpreadsGroundWaterTreesAndLightOverManySectors) {
       ++trees;
       EXPECT_FALSE(std::abs(m.x) < 300 && std::abs(m.y) < 300) << "a tree in the yard at " << m.x << ", " << m.y;
     }
-    pots += m.creature == "<marmite>";
+    if (m.creature == "<marmite>") {
+      ++pots;
+      EXPECT_EQ(m.type, 11) << "a cooking pot";
+    } else {
+      EXPECT_EQ(m.type, 0) << "a base mobile";
+    }
     if (m.creature == "<palissade>") {
       ++fences;
       EXPECT_TRUE(onAWall(m.x, m.y)) << "a fence off the walls at " << m.x << ", " << m.y;

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     lks::content::drawClipPictures(argv[1]);
     lks::content::drawWorldPictures(argv[1]);
     lks::content::drawItemPictures(argv[1]);
+    lks::content::drawLookPictures(argv[1]);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "lks-draw-content: %s\n", error.what());
     return 1;

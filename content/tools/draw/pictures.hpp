@@ -15,5 +15,6 @@ void drawLoginPictures(const std::filesystem::path& out);
 void drawClipPictures(const std::filesystem::path& out);
 void drawWorldPictures(const std::filesystem::path& out);
 void drawItemPictures(const std::filesystem::path& out);
+void drawLookPictures(const std::filesystem::path& out);
 
 }  // namespace lks::content

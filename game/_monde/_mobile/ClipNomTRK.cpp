@@ -7,6 +7,7 @@
 #include "game/_lksTrek/ProtoTRK.hpp"
 #include "game/_monde/MondeTRK.hpp"
 #include "game/_monde/_mobile/MobileTRK.hpp"
+#include "game/gameplay/armes/ArmeTRK.hpp"
 #include "platform/scene/sprite.hpp"
 #include "platform/scene/text.hpp"
 #include "platform/scene/tiling_sprite.hpp"
@@ -157,8 +158,24 @@ std::uint32_t ClipNomTRK::couleurArcEnCiel(double secondes) {
   return canal(0) << 16 | canal(8) << 8 | canal(4);
 }
 
+void ClipNomTRK::majArme(const ArmeTRK* droite, const ArmeTRK* gauche) {
+  if (conteneurArme) removeChild(*conteneurArme);
+  conteneurArme = nullptr;
+  if (mobile.estJoueurPrincipal && (droite || gauche)) {
+    auto groupe = std::make_unique<scene::Container>();
+    if (droite) groupe->addChild(droite->recupClipIcone());
+    if (gauche) groupe->addChild(gauche->recupClipIcone()).position.x = droite ? 40 : 0;
+    conteneurArme = &addChild(std::move(groupe));
+  }
+  replacerElement();
+}
+
 void ClipNomTRK::replacerElement() {
   float y = 0;
+  if (conteneurArme) {
+    y -= 38;
+    conteneurArme->position.set(-38, y);
+  }
   if (conteneurSante) {
     y -= static_cast<float>(hauteurBarre + 5);
     conteneurSante->position.set(-50, y);

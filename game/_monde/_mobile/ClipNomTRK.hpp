@@ -8,6 +8,7 @@
 
 namespace lks {
 
+class ArmeTRK;
 class MobileTRK;
 class ProtoMZelk;
 
@@ -39,8 +40,10 @@ class ClipNomTRK : public scene::Container {
   void afficherNom(const std::string& texte, std::uint32_t couleur = 0);
   void masquerNom();
   void afficherTitre(bool oui, std::uint16_t codeTitre = 0);
-  // Stacks the parts upwards from the tag's origin: health, title, name.
+  // Stacks the parts upwards from the tag's origin: weapons, health, title, name.
   void replacerElement();
+  // The icons of the weapons in hand, right then left; shown on the local player's tag only.
+  void majArme(const ArmeTRK* droite, const ArmeTRK* gauche);
   void majIconeSante(bool principal, std::int8_t code);
   void majSante(int sante, int santeAvant, int santeMaximum, int barreVie, bool animation);
   void modeATerre(bool oui);
@@ -59,6 +62,7 @@ class ClipNomTRK : public scene::Container {
   std::string nom;
   scene::Text* champsPseudo = nullptr;
   scene::Text* champTitre = nullptr;
+  scene::Container* conteneurArme = nullptr;
   scene::Container* conteneurSante = nullptr;
   scene::TilingSprite* barreSante = nullptr;
   scene::TilingSprite* barreSanteAnime = nullptr;

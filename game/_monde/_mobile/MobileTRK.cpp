@@ -97,6 +97,7 @@ void MobileTRK::deserialisation(ChaineOctet& msg) {
   deserialisationSupplementaire(msg);
 
   porteeTotale = rayonInterne + porteeAttaque;
+  if (EffetMobileTRK::estIngredient(typeMobile)) EffetMobileTRK::listeIngredient.push_back(this);
   rotation = static_cast<float>(infoCommune.rotation);
   creerClipNom();
   if (estJoueurPrincipal && MondeTRK::instance) MondeTRK::instance->defCamera(this);
@@ -108,6 +109,7 @@ void MobileTRK::creerClipNom() {
   clipNom = Detachable<ClipNomTRK>(std::make_unique<ClipNomTRK>(*this));
   if (typeMobile == 2 || typeMobile == 3) clipNom->defEchelle(0.8);
   if (estJoueurPrincipal) {
+    clipNom->majArme(mainDroite.get(), mainGauche.get());
     // The own name shows only when the player asks for it; the own title is on the player sheet.
     if (OptionsTRK::options.affichagePseudoJoueurPrincipal) clipNom->afficherNom(nom);
     return;
@@ -416,6 +418,7 @@ void MobileTRK::equiperArme(std::unique_ptr<ArmeTRK> arme, bool droite) {
   if (main && main->apparence && creature_) creature_->retirerElementLook(*main->apparence);
   if (arme->apparence && creature_) creature_->ajouterElementLook(*arme->apparence);
   main = std::move(arme);
+  if (clipNom.get()) clipNom->majArme(mainDroite.get(), mainGauche.get());
 }
 
 void MobileTRK::desequiperArme(bool droite) {
@@ -423,6 +426,7 @@ void MobileTRK::desequiperArme(bool droite) {
   if (!main) return;
   if (main->apparence && creature_) creature_->retirerElementLook(*main->apparence);
   main.reset();
+  if (clipNom.get()) clipNom->majArme(mainDroite.get(), mainGauche.get());
 }
 
 void MobileTRK::animationAttaque(std::uint8_t main, int code) {
@@ -464,6 +468,7 @@ void MobileTRK::destruction() {
   if (MondeTRK::instance && MondeTRK::instance->infoCamera.cible == this) MondeTRK::instance->infoCamera.cible = nullptr;
   if (estDetruit) return;
   estDetruit = true;
+  EffetMobileTRK::retirerIngredient(*this);
   secteur = nullptr;
 }
 

@@ -8,6 +8,7 @@
 
 #include "game/_monde/Detachable.hpp"
 #include "game/_monde/InfoCommuneElement.hpp"
+#include "game/_monde/_mobile/EffetMobileTRK.hpp"
 #include "game/_monde/_mobile/ClipNomTRK.hpp"
 #include "platform/scene/container.hpp"
 #include "platform/scene/geometry.hpp"
@@ -186,6 +187,8 @@ class MobileTRK : public scene::Container {
   // The name tag, made at the end of the record; the world shows it while the mobile is shown.
   Detachable<ClipNomTRK> clipNom{nullptr};
   static constexpr double HAUTEUR_CLIP_NOM_DEFAUT = 120;
+  // The loop effects drawn without a clip.
+  EffetMobileTRK effetGraphique{*this};
   // Combat.
   std::unique_ptr<ArmeTRK> mainDroite;
   std::unique_ptr<ArmeTRK> mainGauche;

@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "game/_lksTrek/LKSTrek.hpp"
 #include "game/gameplay/armes/TypesArmeTRK.hpp"
+#include "platform/scene/sprite.hpp"
 #include "shared/outils/reseau/ChaineOctet.hpp"
 
 namespace lks {
@@ -21,6 +23,15 @@ const std::map<std::uint8_t, std::unique_ptr<ArmeTRK> (*)()> indexArme = {
 };
 
 }  // namespace
+
+std::unique_ptr<scene::Container> ArmeTRK::recupClipIcone() const {
+  auto icone = std::make_unique<scene::Container>();
+  icone->addChild(std::make_unique<scene::Sprite>(LKSTrek::recupTextureDistante("interface/arme/fond.png")));
+  icone->addChild(std::make_unique<scene::Container>());
+  icone->addChild(std::make_unique<scene::Sprite>(
+      LKSTrek::recupTextureDistante("interface/arme/a" + std::to_string(type) + ".png")));
+  return icone;
+}
 
 std::unique_ptr<ArmeTRK> OutilsArmeTRK::recupArme(ChaineOctet& msg, MobileTRK* mobile) {
   const std::uint8_t type = msg.l8();

@@ -13,6 +13,10 @@ namespace lks {
 class ChaineOctet;
 class MobileTRK;
 
+namespace scene {
+class Container;
+}
+
 // A weapon or tool held in a hand, as its record describes it. What each kind does in combat is
 // added to it by the weapons themselves.
 class ArmeTRK {
@@ -21,6 +25,10 @@ class ArmeTRK {
 
   // Called when another weapon takes its hand.
   virtual void desequipement() {}
+
+  // The weapon's icon as the local player's name tag shows it: the background, the place of the
+  // charge ring, then the picture of its kind.
+  std::unique_ptr<scene::Container> recupClipIcone() const;
 
   MobileTRK* mobile = nullptr;  // the owner, or none for a weapon shown only as a picture
   std::uint8_t type = 0;

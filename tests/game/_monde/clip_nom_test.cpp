@@ -4,6 +4,8 @@
 
 #include "game/_lksTrek/OptionsTRK.hpp"
 #include "game/_monde/_mobile/ClipNomTRK.hpp"
+#include "game/gameplay/armes/ArmeTRK.hpp"
+#include "shared/outils/reseau/ChaineOctet.hpp"
 #include "platform/scene/text.hpp"
 #include "platform/scene/tiling_sprite.hpp"
 #include "tests/game/_monde/monde_fixture.hpp"
@@ -87,6 +89,50 @@ TEST_F(ClipNomTest, HealthTitleAndNameStackUpwards) {
   tag.afficherTitre(false);
   EXPECT_EQ(tag.champTitre, nullptr);
   EXPECT_FLOAT_EQ(tag.conteneurSante->position.y, -15);
+}
+
+TEST_F(ClipNomTest, TheLocalPlayersWeaponsStackBelowItsHealth) {
+  // (128, 39): a weapon record (kind, identifier, charges, cast time, sounds, no posture, attacks or
+  // appearance), then the hand (true: right).
+  const auto equiper = [this](const char* genre, bool droite) {
+    recevoir(std::string("80 27 00000008 ") + genre + " 0001 00 00 00 00 00000000 0000 00 00 00" + (droite ? " 01" : " 00"));
+  };
+  struct Cas {
+    const char* nom;
+    const char* droite;  // kind, or none
+    const char* gauche;
+    std::vector<float> xIcones;  // in order of the group's children
+  };
+  const Cas cas[] = {
+      {"right hand alone", "01", nullptr, {0}},
+      {"left hand alone takes the first place", nullptr, "04", {0}},
+      {"both: the left one 40 to the right", "01", "04", {0, 40}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    nouveauMonde();
+    MobileTRK& moi = ajouter(test::mobile(8, 0, 0), true);
+    if (c.droite) equiper(c.droite, true);
+    if (c.gauche) equiper(c.gauche, false);
+    ClipNomTRK& tag = *moi.clipNom;
+    ASSERT_NE(tag.conteneurArme, nullptr);
+    ASSERT_EQ(tag.conteneurArme->childCount(), c.xIcones.size());
+    for (std::size_t i = 0; i < c.xIcones.size(); ++i) EXPECT_FLOAT_EQ(tag.conteneurArme->childAt(i).position.x, c.xIcones[i]);
+    EXPECT_FLOAT_EQ(tag.conteneurArme->position.x, -38);
+    EXPECT_FLOAT_EQ(tag.conteneurArme->position.y, -38);
+    sante(100, 100, 200, 1, 8);
+    EXPECT_FLOAT_EQ(tag.conteneurSante->position.y, -38 - 15) << "the health group sits above the weapons";
+  }
+  recevoir("80 27 00000008 00 01");  // kind 0 empties the right hand
+  EXPECT_EQ(monde->recupMobile(8)->clipNom->conteneurArme->childCount(), 1u);
+  recevoir("80 27 00000008 00 00");
+  EXPECT_EQ(monde->recupMobile(8)->clipNom->conteneurArme, nullptr) << "no weapon, no group";
+
+  MobileTRK& autre = creature();
+  const auto octetsArme = octets("07 0001 00 00 00 00 00000000 0000 00 00 00");
+  ChaineOctet record(octetsArme);
+  autre.equiperArme(OutilsArmeTRK::recupArme(record, &autre), true);
+  EXPECT_EQ(autre.clipNom->conteneurArme, nullptr) << "only the local player's tag shows weapons";
 }
 
 TEST_F(ClipNomTest, AQuarterOfTheHealthIsAQuarterBarThenARiseHoldsGrowsAndFlashes) {

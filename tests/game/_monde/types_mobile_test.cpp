@@ -3,10 +3,13 @@
 #include <functional>
 #include <typeinfo>
 
+#include "game/_lksTrek/LKSTrek.hpp"
 #include "game/_monde/AplatMobileTRK.hpp"
+#include "game/_monde/_mobile/InfoFXBoucle.hpp"
 #include "game/_monde/_mobile/types/MobileInterviewTRK.hpp"
 #include "game/_monde/_mobile/types/MobileMarmiteTRK.hpp"
 #include "game/_monde/_mobile/types/MobileTemoignageTRK.hpp"
+#include "platform/scene/sprite.hpp"
 #include "tests/game/_monde/monde_fixture.hpp"
 
 namespace lks {
@@ -91,6 +94,55 @@ TEST_F(TypesMobileTest, ATestimonyIsSteadyThenPulsesOnceThenTwiceASecond) {
     SCOPED_TRACE(c.t);
     EXPECT_NEAR(MobileTemoignageTRK::opaciteA(c.t, d1, d2), c.attendu, 2e-3);
   }
+}
+
+TEST_F(TypesMobileTest, TheIngredientFinderMarksTheNearestIngredientInReach) {
+  MobileTRK& moi = ajouter(test::mobile(1, 0, 0), true);
+  struct Ingredient {
+    std::int32_t identifiant;
+    std::uint8_t type;
+    float x, y;
+  };
+  // 100 and 50 units away, and one at 212 units, beyond the finder's 200.
+  for (const auto& i : {Ingredient{40, 100, 100, 0}, Ingredient{41, 101, 0, 50}, Ingredient{42, 102, 150, 150}}) {
+    test::Mobile m = test::mobile(i.identifiant, i.x, i.y);
+    m.type = i.type;
+    ajouter(m);
+  }
+  InfoFXBoucle info{.code = EffetMobileTRK::CHERCHEUR_INGREDIENT};
+  moi.effetGraphique.lancementEffet(info);
+  ASSERT_TRUE(info.boucle);
+  ASSERT_TRUE(info.fin);
+
+  info.boucle(0, 1);
+  MobileTRK& proche = *monde->recupMobile(41);
+  EXPECT_EQ(moi.effetGraphique.ingredientMarque, &proche);
+  const EffetMobileTRK& marque = proche.effetGraphique;
+  ASSERT_NE(marque.marqueur, nullptr);
+  EXPECT_TRUE(marque.marqueur->visible);
+  EXPECT_EQ(marque.marqueur->texture(), LKSTrek::recupTextureDistante("cuisto/i/101.png"));
+  EXPECT_FLOAT_EQ(marque.marqueur->position.y, -40);
+  EXPECT_EQ(marque.marqueurSol->texture(), LKSTrek::recupTextureDistante("cuisto/i/z101.png"));
+  EXPECT_NEAR(marque.marqueurSol->euler.z, 0.01, 1e-6) << "the ground circle turns by delta / 100";
+
+  proche.enCoursDeDeplacement = true;  // a walking ingredient is not found
+  info.boucle(0, 1);
+  EXPECT_EQ(moi.effetGraphique.ingredientMarque, monde->recupMobile(40));
+  EXPECT_FALSE(marque.marqueur->visible);
+  EXPECT_FALSE(marque.marqueurSol->visible);
+
+  recevoir("80 13 00000028");  // the marked one leaves the world
+  info.boucle(0, 1);
+  EXPECT_EQ(moi.effetGraphique.ingredientMarque, nullptr);
+  EXPECT_EQ(EffetMobileTRK::listeIngredient.size(), 2u);
+
+  // Only the local player finds ingredients; codes other than -1 and -2 are drawn by clips.
+  InfoFXBoucle autre{.code = EffetMobileTRK::CHERCHEUR_INGREDIENT};
+  monde->recupMobile(42)->effetGraphique.lancementEffet(autre);
+  InfoFXBoucle clip{.code = 5};
+  moi.effetGraphique.lancementEffet(clip);
+  EXPECT_FALSE(autre.boucle);
+  EXPECT_FALSE(clip.boucle || clip.fin);
 }
 
 }  // namespace
