@@ -109,7 +109,8 @@ TEST_F(TypesMobileTest, TheIngredientFinderMarksTheNearestIngredientInReach) {
     m.type = i.type;
     ajouter(m);
   }
-  InfoFXBoucle info{.code = EffetMobileTRK::CHERCHEUR_INGREDIENT};
+  InfoFXBoucle info;
+  info.code = EffetMobileTRK::CHERCHEUR_INGREDIENT;
   moi.effetGraphique.lancementEffet(info);
   ASSERT_TRUE(info.boucle);
   ASSERT_TRUE(info.fin);
@@ -137,9 +138,11 @@ TEST_F(TypesMobileTest, TheIngredientFinderMarksTheNearestIngredientInReach) {
   EXPECT_EQ(EffetMobileTRK::listeIngredient.size(), 2u);
 
   // Only the local player finds ingredients; codes other than -1 and -2 are drawn by clips.
-  InfoFXBoucle autre{.code = EffetMobileTRK::CHERCHEUR_INGREDIENT};
+  InfoFXBoucle autre;
+  autre.code = EffetMobileTRK::CHERCHEUR_INGREDIENT;
   monde->recupMobile(42)->effetGraphique.lancementEffet(autre);
-  InfoFXBoucle clip{.code = 5};
+  InfoFXBoucle clip;
+  clip.code = 5;
   moi.effetGraphique.lancementEffet(clip);
   EXPECT_FALSE(autre.boucle);
   EXPECT_FALSE(clip.boucle || clip.fin);
