@@ -7,6 +7,8 @@
 #include "game/_lksTrek/ProtoTRK.hpp"
 #include "game/_monde/UnitesMonde.hpp"
 #include "game/_monde/_mobile/MobileTRK.hpp"
+#include "game/interfaces/panneaux/InterfaceEmoteTRK.hpp"
+#include "game/interfaces/panneaux/InterfaceMenuTRK.hpp"
 #include "platform/dom/event.hpp"
 #include "platform/scene/texture_cache.hpp"
 #include "shared/interface/hubbet/ChatZelk.hpp"
@@ -44,6 +46,14 @@ ClavierTRK::ClavierTRK() {
     relacherDirections();
     if (LKSTrek::instance && LKSTrek::instance->chat()) LKSTrek::instance->chat()->focusChat();
   });
+  if (LKSTrek::DEBUG) {
+    contexteJeu_.defAppuyerEmplacement({"KeyF"}, [](const EvenementClavier&) { InterfaceEmoteTRK::afficher(); });
+  }
+  // The menu answers Escape from the start, in the game or not.
+  contexteMenu_.defAppuyerEmplacement({"Escape"}, [](const EvenementClavier&) {
+    InterfaceMenuTRK::afficher(!InterfaceMenuTRK::estAffiche());
+  });
+  Clavier::ajouterContexte(contexteMenu_);
   Clavier::defPerteFocus([] {
     if (instance) instance->relacherDirections();
   });
@@ -52,6 +62,7 @@ ClavierTRK::ClavierTRK() {
 ClavierTRK::~ClavierTRK() {
   for (auto& [noeud, id] : ecoutes_) noeud.unlisten(id);
   Clavier::supprimerContexte(contexteJeu_);
+  Clavier::supprimerContexte(contexteMenu_);
   if (instance == this) instance = nullptr;
 }
 

@@ -66,6 +66,7 @@ class ClavierTRK {
   void appliquerDirection(int code);
   void relacherDirections();
 
+  ContexteClavier contexteMenu_;
   ContexteClavier contexteJeu_;
   bool sondageManettes_ = false;     // the game pads are being polled
   bool compilationDemandee_ = false;  // a direction key changed during the poll

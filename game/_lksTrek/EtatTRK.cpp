@@ -17,6 +17,11 @@
 #include "game/interfaces/metiers/InterfaceMetierTRK.hpp"
 #include "game/interfaces/panneaux/EncartAideTRK.hpp"
 #include "game/interfaces/panneaux/InterfaceCarteMondeTRK.hpp"
+#include "game/interfaces/panneaux/InterfaceEcurie.hpp"
+#include "game/interfaces/panneaux/InterfaceEmoteTRK.hpp"
+#include "game/interfaces/panneaux/InterfaceMenuTRK.hpp"
+#include "game/interfaces/panneaux/promoCodesTRK.hpp"
+#include "game/interfaces/quetes/InterfaceQueteTRK.hpp"
 #include "game/interfaces/panneaux/InterfaceLiensExternesTRK.hpp"
 #include "game/interfaces/recompenses/InterfaceRecompense.hpp"
 #include "game/interfaces/recompenses/InterfaceRecompenseRencontre.hpp"
@@ -57,6 +62,11 @@ void EtatTRK::reinitialiser() {
   InterfaceMetierTRK::detruire();
   InterfaceTalents::detruire();
   InterfaceCarteMondeTRK::detruire();
+  InterfaceEmoteTRK::detruire();
+  InterfaceQueteTRK::detruire();
+  InterfaceEcurie::detruire();
+  InterfaceMenuTRK::detruire();
+  promoCodesTRK::detruire();
   InterfaceLiensExternesTRK::detruire();
   EncartAideTRK::detruire();
   LKSTrek::arreter();

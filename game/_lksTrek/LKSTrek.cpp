@@ -20,10 +20,13 @@
 #include "game/interfaces/InterfaceInventoryTRK.hpp"
 #include "game/interfaces/InterfaceLoginTRK.hpp"
 #include "game/interfaces/InterfaceOptionsTRK.hpp"
+#include "game/interfaces/panneaux/InterfaceEmoteTRK.hpp"
+#include "game/interfaces/panneaux/InterfaceMenuTRK.hpp"
+#include "game/interfaces/panneaux/promoCodesTRK.hpp"
 #include "game/interfaces/panneaux/InterfaceLiensExternesTRK.hpp"
 #include "game/interfaces/IntroTRK.hpp"
 #include "game/interfaces/ModuleChargementDonneBinaire.hpp"
-#include "game/interfaces/InterfaceQueteTRK.hpp"
+#include "game/interfaces/quetes/InterfaceQueteTRK.hpp"
 #include "platform/dom/event.hpp"
 #include "platform/scene/animation_frames.hpp"
 #include "platform/scene/gl_context.hpp"
@@ -425,8 +428,10 @@ void LKSTrek::creerChat(const ResultatAuthentification& resultat) {
     envoyer(ProtoMZelk::messageChatStaff(1, texte));
   });
   chat_->ajouterCommande("son", [](const std::vector<std::string>&) { MoteurSon::sourdine(!MoteurSon::estEnSourdine()); });
-  // Until the game menu exists, the options window opens from the chat.
+  // Windows that only the keys and buttons of the game open, opened from the chat too.
   chat_->ajouterCommande("options", [](const std::vector<std::string>&) { InterfaceOptionsTRK::afficher(); });
+  chat_->ajouterCommande("menu", [](const std::vector<std::string>&) { InterfaceMenuTRK::afficher(); });
+  chat_->ajouterCommande("emote", [](const std::vector<std::string>&) { InterfaceEmoteTRK::afficher(); });
   // Taken by the client so that it never reaches the server.
   chat_->ajouterCommande("a", [](const std::vector<std::string>&) {});
   chat_->ajouterCommande("p", [this](const std::vector<std::string>&) {
@@ -473,6 +478,10 @@ void LKSTrek::actualiserDrapeauSelectionLangue(const std::string& langue) {
 void LKSTrek::arreterTousLesSons() { MoteurSon::couperTousLesSons(); }
 
 void LKSTrek::afficherInventaire(MsgZelk& message) { InterfaceInventoryTRK::afficher(true, &message); }
+
+void LKSTrek::afficherRecompensesCodePromo(const std::vector<RecompenseCodePromo>& recompenses) {
+  promoCodesTRK::afficherRecompenses(recompenses);
+}
 
 void LKSTrek::jouerEffetSonore(const std::string& nom, double volume) { MoteurSon::jouerEffet(nom, volume); }
 

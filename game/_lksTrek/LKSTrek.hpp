@@ -137,6 +137,7 @@ class LKSTrek : public ModuleZelk {
   void deconnexionSocket(bool pasDeConnexion, int code, const std::string& raison) override;
   void arreterTousLesSons() override;
   void afficherInventaire(MsgZelk& message) override;
+  void afficherRecompensesCodePromo(const std::vector<RecompenseCodePromo>& recompenses) override;
   void jouerEffetSonore(const std::string& nom, double volume) override;
 
   scene::Ticker& ticker() { return ticker_; }

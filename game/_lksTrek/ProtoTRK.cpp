@@ -11,6 +11,8 @@
 #include "game/interfaces/joueur/InterfaceJoueurTRK.hpp"
 #include "game/interfaces/metiers/InterfaceMetierTRK.hpp"
 #include "game/interfaces/panneaux/InterfaceCarteMondeTRK.hpp"
+#include "game/interfaces/panneaux/InterfaceEcurie.hpp"
+#include "game/interfaces/quetes/InterfaceQueteTRK.hpp"
 #include "game/interfaces/recompenses/InterfaceRecompense.hpp"
 #include "game/interfaces/recompenses/InterfaceRecompenseRencontre.hpp"
 #include "game/interfaces/talents/InterfaceTalents.hpp"
@@ -34,6 +36,8 @@ void ProtoTRK::initialisation(ProtoMZelk& protocole) {
   InterfaceJoueurTRK::initialisationPaquets(protocole);
   LignesChatTRK::initialisationPaquets(protocole);
   InterfaceCarteMondeTRK::initialisationPaquets(protocole);
+  InterfaceEcurie::initialisationPaquets(protocole);
+  InterfaceQueteTRK::initialisationPaquets(protocole);
   InterfaceRecompense::initialisationPaquets(protocole);
   ClavierTRK::initialisationPaquets(protocole);
   ClipNomTRK::initialisationPaquets(protocole);

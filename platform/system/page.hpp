@@ -9,6 +9,9 @@ namespace lks::platform {
 // A switch of the page address's query ("?login=0&debug=1"), when present.
 std::optional<std::string> pageQuery(std::string_view name);
 
+// Loads the page again from its address: the client starts afresh.
+void reloadPage();
+
 // Marks a named moment in the page's performance timeline, where measurements read it.
 void markTimeline(std::string_view name);
 

@@ -86,6 +86,8 @@ void storageClear() { localStorage().call<void>("clear"); }
 void logInfo(std::string_view text) { val::global("console").call<void>("log", std::string(text)); }
 void logError(std::string_view text) { val::global("console").call<void>("error", std::string(text)); }
 
+void reloadPage() { val::global("location").call<void>("reload"); }
+
 void markTimeline(std::string_view name) { val::global("performance").call<void>("mark", std::string(name)); }
 
 std::optional<std::string> pageQuery(std::string_view name) {

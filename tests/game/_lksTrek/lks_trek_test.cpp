@@ -20,7 +20,7 @@
 #include "game/interfaces/InterfaceChargementTRK.hpp"
 #include "game/interfaces/InterfaceDecoTRK.hpp"
 #include "game/interfaces/ModuleChargementDonneBinaire.hpp"
-#include "game/interfaces/InterfaceQueteTRK.hpp"
+#include "game/interfaces/quetes/InterfaceQueteTRK.hpp"
 #include "platform/audio/native/recording_audio.hpp"
 #include "platform/dom/event.hpp"
 #include "platform/dom/native/native_document.hpp"
