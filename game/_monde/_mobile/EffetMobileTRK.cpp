@@ -74,7 +74,7 @@ void EffetMobileTRK::chercherIngredient(double delta) {
   }
   if (plusProche != ingredientMarque) {
     // One that left the list is gone with its marker.
-    if (std::ranges::find(listeIngredient, ingredientMarque) != listeIngredient.end()) {
+    if (std::find(listeIngredient.begin(), listeIngredient.end(), ingredientMarque) != listeIngredient.end()) {
       ingredientMarque->effetGraphique.afficherMarqueur(false);
     }
     ingredientMarque = plusProche;
