@@ -5,7 +5,9 @@
 
 #include "game/_lksTrek/LKSTrek.hpp"
 #include "game/_lksTrek/ProtoTRK.hpp"
+#include "game/_monde/MondeTRK.hpp"
 #include "game/_monde/UnitesMonde.hpp"
+#include "game/gameplay/InterfaceCompetenceTRK.hpp"
 #include "game/_monde/_mobile/MobileTRK.hpp"
 #include "game/interfaces/panneaux/InterfaceEmoteTRK.hpp"
 #include "game/interfaces/panneaux/InterfaceMenuTRK.hpp"
@@ -46,7 +48,11 @@ ClavierTRK::ClavierTRK() {
     relacherDirections();
     if (LKSTrek::instance && LKSTrek::instance->chat()) LKSTrek::instance->chat()->focusChat();
   });
+  contexteJeu_.defAppuyerEmplacement(
+      {"KeyP"}, [this](const EvenementClavier&) { basculerModeSansInterface(); }, false, true);
   if (LKSTrek::DEBUG) {
+    contexteJeu_.defAppuyerEmplacement({"KeyX"},
+                                       [](const EvenementClavier&) { LKSTrek::envoyer(ProtoTRK::ouvertureEditeur()); });
     contexteJeu_.defAppuyerEmplacement({"KeyF"}, [](const EvenementClavier&) { InterfaceEmoteTRK::afficher(); });
   }
   // The menu answers Escape from the start, in the game or not.
@@ -171,6 +177,20 @@ void ClavierTRK::bloquerDeplacement(bool oui) {
   if (oui == deplacementBloque) return;
   deplacementBloque = oui;
   compilationDeplacementJoueurPrincipal();
+}
+
+void ClavierTRK::basculerModeSansInterface() {
+  modeSansInterface = !modeSansInterface;
+  const bool visible = !modeSansInterface;
+  if (manette_) manette_->visible = visible;
+  LKSTrek* client = LKSTrek::instance;
+  if (!client) return;
+  if (auto* couche = client->coucheInterfacePixi()) couche->visible = visible;
+  if (auto* barre = client->clipDeck()) barre->visible = visible;
+  if (auto* monde = client->mondeEnCours()) monde->coucheMobileInterface().visible = visible;
+  if (auto* chat = client->chat()) chat->defCSS("display", visible ? "flex" : "none");
+  // Shown again with its own display (a block), so the windows in it keep their layout.
+  client->coucheInterface().setStyle("display", visible ? "" : "none");
 }
 
 bool ClavierTRK::enDeplacementOuProjection() const {

@@ -18,7 +18,8 @@ class ProtoMZelk;
 
 // The game's keyboard layer: the game's key map, the four direction keys turned into one movement
 // direction for the player's own mobile (applied at once and sent to the server when it changes), the
-// server's movement block, the on-screen pad, the polled game pads and the clicks on the world.
+// server's movement block, the interface-free mode, the debug keys, the on-screen pad, the polled game
+// pads and the clicks on the world.
 class ClavierTRK {
  public:
   static inline ClavierTRK* instance = nullptr;
@@ -39,6 +40,9 @@ class ClavierTRK {
   // The on-screen pad: an angle in radians (any real value) and a force from 0 to 1.
   void compilationDeplacementManette(double angle, double force);
   bool enDeplacementOuProjection() const;
+  // Hides every interface over the world (the scene's and the page's layers, the chat, the on-screen
+  // pad, the skill bar, the name tags) or shows them again.
+  void basculerModeSansInterface();
   // Once a displayed frame, at low priority: the game pads, and the on-screen pad when there is one.
   virtual void updateGamepads();
   // The on-screen pad of the mobile build, bottom left of `couche`, driven by the page's pointers.
@@ -60,6 +64,7 @@ class ClavierTRK {
   int dernierVecteurDeplacement = -1;
   double dernierAngleManette = 0;
   double derniereForceManette = 0;
+  bool modeSansInterface = false;
 
  private:
   // Starts or stops the player's mobile on `code` and tells the server, when the code changed.

@@ -157,6 +157,28 @@ TEST_F(ClavierTRKTest, DirectionKeysSendTheDirectionOnlyWhenItChanges) {
   }
 }
 
+TEST_F(ClavierTRKTest, TheEditorKeyAsksForTheEditorOnlyInDebugBuilds) {
+  struct Cas {
+    bool debug;
+    std::vector<std::string> pas;
+    std::vector<std::string> attendu;
+  };
+  // (152, 1) alone is the request to open the world editor.
+  const Cas cas[] = {
+      {true, {"+KeyX", "*KeyX", "-KeyX"}, {"98 01"}},
+      {true, {"Shift", "+KeyX", "-KeyX"}, {"98 01"}},
+      {false, {"+KeyX", "-KeyX"}, {}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.debug);
+    LKSTrek::DEBUG = c.debug;
+    nouveauJoueur();
+    for (const auto& pas : c.pas) etape(pas);
+    EXPECT_EQ(envois(), c.attendu);
+    etape("-Shift");
+  }
+}
+
 TEST_F(ClavierTRKTest, AFloodOfRepeatedPressesSendsOneMessage) {
   etape("+KeyD");
   for (int n = 0; n < 500; ++n) etape("*KeyD");

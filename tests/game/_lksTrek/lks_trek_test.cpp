@@ -34,6 +34,7 @@
 #include "shared/interface/hubbet/ChatZelk.hpp"
 #include "shared/interface/rovudaz/elements/I_Image.hpp"
 #include "shared/outils/ErreurZelk.hpp"
+#include "shared/outils/controles/ManetteVirtuelle.hpp"
 #include "shared/outils/TradZelk.hpp"
 #include "shared/outils/affichage/MoteurShader.hpp"
 #include "shared/outils/affichage/animation/ClipAnim.hpp"
@@ -505,6 +506,50 @@ TEST_F(LKSTrekTest, ChatLinesAreColouredByChannel) {
     EXPECT_EQ(ligne.children().back().style("color"), cas.couleur);
   }
   EXPECT_EQ(jeu.chat()->conteneurMessage.elementHTML.children().size(), 4u);
+}
+
+TEST_F(LKSTrekTest, ShiftPHidesEveryInterfaceOverTheWorldAndShowsItAgain) {
+  LKSTrek::VERSION_MOBILE = true;  // with the on-screen pad
+  auto& jeu = lancerJusquAuJeu();
+  jeu.authentification(resultatLogin());
+  ASSERT_TRUE(jeu.chat() && jeu.clipDeck() && jeu.mondeEnCours());
+  ASSERT_NE(ClavierTRK::instance->manetteVirtuelle(), nullptr);
+  // Whether each is shown: the scene's interface layer, the skill bar, the name tags, the on-screen pad,
+  // the chat and the page's interface layer.
+  const auto affiches = [&] {
+    return std::vector<bool>{jeu.coucheInterfacePixi()->visible, jeu.clipDeck()->visible,
+                             jeu.mondeEnCours()->coucheMobileInterface().visible,
+                             ClavierTRK::instance->manetteVirtuelle()->visible,
+                             jeu.chat()->elementHTML.style("display") != "none",
+                             jeu.coucheInterface().style("display") != "none"};
+  };
+  const auto toucheP = [](bool majuscule) {
+    for (const char* type : {"keydown", "keyup"}) {
+      dom::Event e;
+      e.type = type;
+      e.key = majuscule ? "P" : "p";
+      e.code = "KeyP";
+      e.shiftKey = majuscule;
+      dom::NativeDocument::dispatch(dom::Node::body(), e);
+    }
+  };
+  struct Cas {
+    const char* nom;
+    bool majuscule;
+    bool sansInterface;
+  };
+  const Cas cas[] = {{"P alone does nothing", false, false},
+                     {"Shift + P hides them", true, true},
+                     {"P alone leaves them hidden", false, true},
+                     {"Shift + P again shows them", true, false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    toucheP(c.majuscule);
+    EXPECT_EQ(ClavierTRK::instance->modeSansInterface, c.sansInterface);
+    EXPECT_EQ(affiches(), std::vector<bool>(6, !c.sansInterface));
+  }
+  EXPECT_EQ(jeu.chat()->elementHTML.style("display"), "flex") << "the chat is a flexible box again";
+  EXPECT_EQ(jeu.coucheInterface().style("display"), "") << "the layer keeps its own display";
 }
 
 TEST_F(LKSTrekTest, GameChatCommandsAndNameClicks) {
