@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   try {
     const Options options = parseOptions(args, [](const char* name) -> const char* { return std::getenv(name); });
     const std::vector<ScriptStep> script = options.scriptFile.empty() ? std::vector<ScriptStep>{} : loadScript(options.scriptFile);
-    EventLog log(options.logFile);
+    EventLog log(options.logFile, options.logTimes);
     AccountStore accounts(options.accountsFile);
     Lobby lobby(accounts);
     boost::asio::io_context io(1);

@@ -71,6 +71,9 @@ Options parseOptions(const std::vector<std::string>& args, EnvLookup getenv) {
       options.scriptFile = value;
     } else if (flag == "--log") {
       options.logFile = value;
+    } else if (flag == "--log-times") {
+      if (value != "on" && value != "off") throw OptionsError(flag + " must be on or off, got \"" + value + "\"");
+      options.logTimes = value == "on";
     } else if (flag == "--seed") {
       options.worldSeed = parseSeed(flag, value);
     } else {
@@ -101,6 +104,7 @@ std::string usageText() {
          "  --salt HEX64      password salt, 64 hex digits (LKS_SALT; default: the host's)\n"
          "  --script FILE     scenario steps run against each client\n"
          "  --log FILE        message log (default: standard output)\n"
+         "  --log-times on    each log line begins with \"@\" and the wall-clock time in microseconds since 1970\n"
          "  --seed N          the demo world's random choices: where trees grow, how creatures wander (default 1)\n";
 }
 

@@ -16,6 +16,7 @@ struct Options {
   std::string salt;                // password salt, the host's setting of the same name
   std::string scriptFile;          // scenario steps run against each client
   std::string logFile;             // message log; empty: standard output
+  bool logTimes = false;           // each log line begins with the wall-clock time it was written
   std::uint32_t worldSeed = 1;     // the demo world's random choices (its creatures' walks, its trees)
 };
 

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <fstream>
+#include <string>
 
+#include "devserver/event_log.hpp"
 #include "devserver/options.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 namespace lks::devserver {
 namespace {
@@ -20,6 +25,9 @@ TEST(Options, DefaultsServeTheDemoContentOnTheClientsPorts) {
   EXPECT_EQ(options.salt.size(), 64u);
   EXPECT_EQ(options.worldSeed, 1u);
   EXPECT_EQ(parseOptions({"--seed", "4294967295"}, noEnvironment).worldSeed, 4294967295u);
+  EXPECT_FALSE(options.logTimes);
+  EXPECT_TRUE(parseOptions({"--log-times", "on"}, noEnvironment).logTimes);
+  EXPECT_FALSE(parseOptions({"--log-times", "off"}, noEnvironment).logTimes);
 
   const Options fromEnvironment = parseOptions({"--game-port", "0"}, saltInEnvironment);
   EXPECT_EQ(fromEnvironment.gamePort, 0);
@@ -37,10 +45,36 @@ TEST(Options, RefusesWhatItCannotUse) {
       {"--port", "1"},
       {"--log"},
       {"--seed", "-1"},         {"--seed", "4294967296"}, {"--seed", "7x"},
+      {"--log-times", "yes"},   {"--log-times"},
   };
   for (const auto& args : bad) {
     EXPECT_THROW(parseOptions(args, noEnvironment), OptionsError) << args[0];
   }
+}
+
+TEST(Options, TimedLogLinesBeginWithTheWallClockInMicroseconds) {
+  const lks::test::ScratchFolder folder("lks-log");
+  const auto path = (folder.path() / "log.txt").string();
+  const auto microseconds = [] {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  };
+  const auto before = microseconds();
+  {
+    EventLog log(path, true);
+    log.write("client 1 recv (144, 1)");
+  }
+  const auto after = microseconds();
+  std::ifstream file(path);
+  char at = 0;
+  long long time = 0;
+  std::string rest;
+  file >> at >> time;
+  std::getline(file, rest);
+  EXPECT_EQ(at, '@');
+  EXPECT_GE(time, before);
+  EXPECT_LE(time, after);
+  EXPECT_EQ(rest, " client 1 recv (144, 1)");
 }
 
 }  // namespace
