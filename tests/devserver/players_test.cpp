@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "tests/devserver/loopback_clients.hpp"
+#include "tests/devserver/loopback_player.hpp"
 #include "tests/devserver/wire_bytes.hpp"
 #include "tests/support/devserver_process.hpp"
 #include "tests/support/scratch_folder.hpp"
@@ -17,10 +17,6 @@ using namespace wire;
 
 const std::string kHash = "D07LsJ42stfi4DwTf1UYF4W9tRU98Z/v9Zc9zXQVAfE=";
 
-Bytes login(const std::string& name, const std::string& hash) {
-  return code(26, 8) + str(name) + str(hash) + str("-") + str("") + i32(0) + u8(0) + str("");
-}
-
 Bytes loginResult(std::int32_t id, const std::string& name, bool guest) {
   return serverFrame(code(26, 2) + i32(id) + str(name) + i32(0) + u8(0) + i32(id) + u8(guest ? 1 : 0) + u8(0) + u8(0) +
                      u16(200));
@@ -28,53 +24,19 @@ Bytes loginResult(std::int32_t id, const std::string& name, bool guest) {
 
 Bytes failure(std::uint8_t error) { return serverFrame(code(26, 12) + u8(error) + str("") + str("")); }
 
-// A client past the handshake, counting its sequence bytes.
-class Player {
- public:
-  Player(std::uint16_t port, std::int32_t playersOnline) : client_(port) {
-    send(handshake());
-    EXPECT_EQ(client_.receive(), serverFrame(code(26, 3) + i32(playersOnline) + str("en") + str("GB")));
-  }
-
-  void send(const Bytes& message) { client_.send(clientFrame(sequence_++, message)); }
-  // The next message that is not one of the world's (the world a login brings is looked at apart).
-  std::optional<Bytes> receive() {
-    auto frame = client_.receive();
-    while (frame && codeOf(*frame).size() == 2 && codeOf(*frame)[0] == 128) frame = client_.receive();
-    return frame;
-  }
-  std::optional<Bytes> receiveAny() { return client_.receive(); }
-
-  // The code of a server frame: after its length, 7 bits a byte with the high bit set on all but the last.
-  static Bytes codeOf(const Bytes& frame) { return after(frame, 0, 2); }
-  // `count` bytes of a server frame from `from` bytes after its length.
-  static Bytes after(const Bytes& frame, std::size_t from, std::size_t count) {
-    std::size_t at = 0;
-    while (at < frame.size() && frame[at] & 0x80) ++at;
-    at += 1 + from;
-    return at + count <= frame.size() ? Bytes(frame.begin() + static_cast<std::ptrdiff_t>(at),
-                                              frame.begin() + static_cast<std::ptrdiff_t>(at + count))
-                                      : Bytes{};
-  }
-
-  // Asks for a captcha, skips its picture, then creates the account.
-  std::optional<Bytes> create(const std::string& name, const std::string& hash) {
-    send(code(26, 20));
-    const auto picture = receive();
-    EXPECT_TRUE(picture && picture->at(1) == 26 && picture->at(2) == 20);
-    send(code(26, 7) + str(name) + str(hash) + str("zoe@example.org") + str("empty") + str("") + str(""));
-    return receive();
-  }
-
- private:
-  WsClient client_;
-  std::uint8_t sequence_ = 0;
-};
+// Asks for a captcha, skips its picture, then creates the account.
+std::optional<Bytes> create(Player& player, const std::string& name, const std::string& hash) {
+  player.send(code(26, 20));
+  const auto picture = player.receive();
+  EXPECT_TRUE(picture && picture->at(1) == 26 && picture->at(2) == 20);
+  player.send(code(26, 7) + str(name) + str(hash) + str("zoe@example.org") + str("empty") + str("") + str(""));
+  return player.receive();
+}
 
 TEST(DevserverPlayers, ChatLineFromOneClientReachesBoth) {
   DevserverProcess server;
   Player zoe(server.gamePort(), 1);
-  EXPECT_EQ(zoe.create("Zoe", kHash), loginResult(1, "Zoe", false));
+  EXPECT_EQ(create(zoe, "Zoe", kHash), loginResult(1, "Zoe", false));
   Player guest(server.gamePort(), 2);
   guest.send(login("Souris", ""));
   EXPECT_EQ(guest.receive(), loginResult(1000002, "Souris", true));
@@ -100,16 +62,6 @@ TEST(DevserverPlayers, ALoginBringsTheWorldEntrySequence) {
   }
   EXPECT_EQ(codes, (std::vector{code(128, 111), code(128, 4), code(128, 37), code(128, 112), code(128, 1), code(128, 2)}));
 }
-
-// The next frame of code (128, low), skipping the others; nothing when none comes in time.
-std::optional<Bytes> nextOf(Player& player, std::uint8_t low) {
-  for (auto frame = player.receiveAny(); frame; frame = player.receiveAny()) {
-    if (Player::codeOf(*frame) == code(128, low)) return frame;
-  }
-  return std::nullopt;
-}
-
-Bytes f32(float v) { return i32(std::bit_cast<std::int32_t>(v)); }
 
 TEST(DevserverPlayers, AWorldCommandComesBackAsItsWorldMessageAndCreaturesWanderOnTheTick) {
   DevserverProcess server;
@@ -147,14 +99,6 @@ TEST(DevserverPlayers, PlayersSeeEachOtherEnterAndLeaveTheWorld) {
   }
   // (128, 19) i32 mobile, once the newcomer's connection is gone.
   EXPECT_EQ(nextOf(first, 19), serverFrame(code(128, 19) + i32(1000002)));
-}
-
-// The next frame of code (128, low) about mobile `id`, skipping the others.
-std::optional<Bytes> nextAbout(Player& player, std::uint8_t low, std::int32_t id) {
-  for (auto frame = nextOf(player, low); frame; frame = nextOf(player, low)) {
-    if (Player::after(*frame, 2, 4) == i32(id)) return frame;
-  }
-  return std::nullopt;
 }
 
 // The frames of code (128, low) about mobile `id` that come before the player's own chat line comes back.
@@ -199,7 +143,7 @@ TEST(DevserverPlayers, AccountsPersistAcrossRestartsAndPasswordsStayOutOfTheLog)
   {
     DevserverProcess server("", flags);
     Player zoe(server.gamePort(), 1);
-    EXPECT_EQ(zoe.create("Zoe", kHash), loginResult(1, "Zoe", false));
+    EXPECT_EQ(create(zoe, "Zoe", kHash), loginResult(1, "Zoe", false));
     ASSERT_TRUE(server.waitForLog("client 1 send (26, 2)"));
     const std::string log = server.log();
     EXPECT_EQ(log.find(kHash), std::string::npos) << log;
