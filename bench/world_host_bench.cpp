@@ -3,13 +3,11 @@
 // for a few seconds. Prints "name: value unit" lines like the other benchmarks.
 #include <chrono>
 #include <cstdio>
-#include <stdexcept>
 #include <thread>
 
 #include "tests/support/devserver_process.hpp"
-#include "tests/support/game_page.hpp"
+#include "tests/support/guest_session.hpp"
 #include "tests/support/host_process.hpp"
-#include "tests/support/webdriver_session.hpp"
 
 using namespace lks::test;
 
@@ -27,14 +25,8 @@ constexpr const char* kImagesParSeconde =
     "const c = window.lksComptage; return c.images * 1000 / (performance.now() - c.debut);";
 
 double imagesParSeconde(const DevserverProcess& devserver) {
-  const PrivateHome maison;
-  auto env = maison.environment();
-  env.merge(devserver.hostEnvironment());
-  WebDriverProcess pilote(env);
-  WebDriverSession session(pilote, LKS_HOST, {"--automation", "--start-path", "/?login=1"});
-  if (!session.attendre(kChargementFini, std::chrono::seconds(90))) {
-    throw std::runtime_error("the world never showed within 90 s");
-  }
+  GuestSession invite(devserver);
+  auto& session = invite.session;
   std::this_thread::sleep_for(kFinDuFondu);
   session.script(kDebutComptage);
   std::this_thread::sleep_for(kMesure);
