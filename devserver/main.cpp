@@ -13,6 +13,8 @@
 #include "devserver/players/account_store.hpp"
 #include "devserver/players/chat_protocol.hpp"
 #include "devserver/players/demo_jobs.hpp"
+#include "devserver/players/demo_promo_codes.hpp"
+#include "devserver/players/demo_stable.hpp"
 #include "devserver/players/demo_talents.hpp"
 #include "devserver/players/lobby.hpp"
 #include "devserver/profile/profile_desk.hpp"
@@ -51,9 +53,13 @@ int main(int argc, char** argv) {
     DemoClips clips = DemoClips::read(LKS_DEMO_CLIPS);
     ProfileDesk profiles(lobby, clips.player);
     profiles.registerProtocol(dispatcher);
+    DemoStable stable(clips.monster);
+    stable.registerProtocol(dispatcher);
+    registerPromoCodeProtocol(dispatcher);
+    registerEmoteProtocol(dispatcher);
     DemoWorld world(std::move(clips), options.worldSeed);
-    registerChatProtocol(dispatcher, lobby, [&trades, &profiles, &world](std::string_view line, ClientContext& client) {
-      if (trades.command(line, client) || profiles.command(line, client)) return true;
+    registerChatProtocol(dispatcher, lobby, [&trades, &profiles, &stable, &world](std::string_view line, ClientContext& client) {
+      if (trades.command(line, client) || profiles.command(line, client) || stable.command(line, client)) return true;
       const auto answer = client.player ? world.command(line, *client.player) : std::nullopt;
       if (!answer) return false;
       for (const Message& message : *answer) client.send(message);

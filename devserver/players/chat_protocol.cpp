@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "devserver/players/demo_quests.hpp"
 #include "devserver/players/panel_commands.hpp"
 #include "devserver/world/world_commands.hpp"
 #include "shared/outils/auth/AutorisationJoueurZelk.hpp"
@@ -34,6 +35,7 @@ bool demoCommand(const ChatCommand& other, std::string_view line, const Player& 
   if (other && other(line, client)) return true;
   auto answer = worldCommand(line, player);
   if (!answer) answer = panelCommand(line, player);
+  if (!answer) answer = questCommand(line, player);
   if (!answer) return false;
   for (const Message& message : *answer) client.send(message);
   return true;

@@ -16,5 +16,6 @@ void drawClipPictures(const std::filesystem::path& out);
 void drawWorldPictures(const std::filesystem::path& out);
 void drawItemPictures(const std::filesystem::path& out);
 void drawLookPictures(const std::filesystem::path& out);
+void drawEmotePictures(const std::filesystem::path& out);
 
 }  // namespace lks::content
