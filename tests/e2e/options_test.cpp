@@ -16,8 +16,6 @@ namespace fs = std::filesystem;
 namespace lks::test {
 namespace {
 
-constexpr const char* kChampChat = "input:not([type='password']):not([placeholder])";
-constexpr const char* kEntree = "\xee\x80\x87";  // WebDriver's Enter key
 // The three volume handles, in the window's order: global, music, effects.
 constexpr const char* kTirettes = "Array.from(document.querySelectorAll(\"img[src*='curseur.png']\"))";
 constexpr const char* kTailleFenetre = "return [window.innerWidth, window.innerHeight];";
