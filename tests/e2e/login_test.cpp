@@ -28,10 +28,6 @@ constexpr const char* kMotDePasse = "fromage-42";
 // The displayed login form's fields and buttons, as the player sees them in English.
 constexpr const char* kChampNom = "input[placeholder='Name']";
 constexpr const char* kChampMotDePasse = "input[type='password']";
-constexpr const char* kChampChat = "input:not([type='password']):not([placeholder])";
-
-// WebDriver's Enter key.
-constexpr const char* kEntree = "\xee\x80\x87";
 
 // What a screenshot of the world shows, worked out from its pixels alone.
 struct VueMonde {
