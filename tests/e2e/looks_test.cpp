@@ -18,8 +18,6 @@ namespace fs = std::filesystem;
 namespace lks::test {
 namespace {
 
-constexpr const char* kChampChat = "input:not([type='password']):not([placeholder])";
-constexpr const char* kEntree = "\xee\x80\x87";  // WebDriver's Enter key
 // A neutral character's bar colour, over the bar picture's white rows.
 constexpr std::uint32_t kBarreNeutre = 0x669BCA;
 
