@@ -58,11 +58,13 @@ int main(int argc, char** argv) {
     registerPromoCodeProtocol(dispatcher);
     registerEmoteProtocol(dispatcher);
     DemoWorld world(std::move(clips), options.worldSeed);
-    registerChatProtocol(dispatcher, lobby, [&trades, &profiles, &stable, &world](std::string_view line, ClientContext& client) {
+    registerChatProtocol(dispatcher, lobby, [&trades, &profiles, &stable, &world, &lobby](std::string_view line, ClientContext& client) {
       if (trades.command(line, client) || profiles.command(line, client) || stable.command(line, client)) return true;
       const auto answer = client.player ? world.command(line, *client.player) : std::nullopt;
       if (!answer) return false;
       for (const Message& message : *answer) client.send(message);
+      // What the others see of it (the door) goes out at once rather than with the next tick.
+      for (const PlayerNews& news : world.takePlayerNews()) lobby.tell(news);
       return true;
     });
     registerJobProtocol(dispatcher);

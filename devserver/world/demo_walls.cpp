@@ -21,10 +21,9 @@ Message doorWall() {
 
 }  // namespace
 
-DemoWalls::DemoWalls() {
-  // The identifiers the world message gives the yard's walls: 1, 2, ... in order.
+DemoWalls::DemoWalls(std::span<const Wall> walls) {
   std::int32_t id = 1;
-  for (const Wall& wall : kYardWalls) walls_.ajouterSegmentCollisionAvecIdentifiant(wall.x1, wall.y1, wall.x2, wall.y2, id++);
+  for (const Wall& wall : walls) walls_.ajouterSegmentCollisionAvecIdentifiant(wall.x1, wall.y1, wall.x2, wall.y2, id++);
 }
 
 std::vector<Message> DemoWalls::doorSections(const DemoClips& clips, bool shown) const {

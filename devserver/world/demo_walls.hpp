@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "devserver/protocol/dispatcher.hpp"
@@ -18,7 +19,8 @@ class DemoWalls {
   static constexpr std::int32_t kDoorWallId = 100;
   static constexpr Wall kDoor{-40, 300, 40, 300};
 
-  DemoWalls();
+  // The map's walls, identified 1, 2, ... in order as the world message gives them.
+  explicit DemoWalls(std::span<const Wall> walls = kYardWalls);
 
   bool doorShut() const { return doorShut_; }
   // Shuts or opens the gate: the wall and the fence sections across it, for every player in the world.

@@ -3,13 +3,15 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
 #include "content/tools/clips/clip_writer.hpp"
+#include "devserver/players/command_words.hpp"
 #include "devserver/world/demo_map.hpp"
 #include "devserver/world/element_records.hpp"
 #include "devserver/world/world_codes.hpp"
 #include "devserver/world/world_commands.hpp"
+#include "game/_monde/UnitesMonde.hpp"
+#include "game/_monde/_mobile/PasDeplacement.hpp"
 
 namespace lks::devserver {
 namespace {
@@ -19,7 +21,6 @@ using namespace world_code;
 constexpr std::int32_t kGrass = 0x3F6B2A;
 constexpr std::int32_t kAmbientLight = 0x9090A0;
 constexpr float kSpawnX = 0, kSpawnY = 100;
-constexpr double kAngleStep = std::numbers::pi / 120;  // the wire's angle unit, 1.5 degrees
 constexpr std::uint8_t kStanding = 255;
 constexpr double kFirstChoiceMs = 1000;  // creatures stand still for the first second
 constexpr double kChoiceSpreadMs = 2000;
@@ -27,6 +28,8 @@ constexpr double kChoiceSpreadMs = 2000;
 Field i16(std::int64_t value) { return integerField(FieldType::I16, value); }
 Field i32(std::int64_t value) { return integerField(FieldType::I32, value); }
 Field u16(std::int64_t value) { return integerField(FieldType::U16, value); }
+
+Message console(const std::string& text) { return Message{kGame, kConsole, {strField(text)}}; }
 
 std::string fileBytes(const std::filesystem::path& path) {
   const auto record = content::writeClipRecord(path);
@@ -144,18 +147,24 @@ std::vector<Message> DemoWorld::entry(const Player& player, const std::vector<Pl
     const PlayerWalk* walk = walks_.find(other.id);
     if (walk && walk->angle != kStanding) messages.push_back(PlayerWalks::heading(other.id, *walk));
   }
+  for (Message& door : walls_.doorForEntry(clips_)) messages.push_back(std::move(door));
   return messages;
 }
 
 void DemoWorld::enter(ClientContext& client, Lobby& lobby) {
   if (!client.player) return;
-  walks_.leave(client.player->id);  // a second login of the same player starts afresh
+  // A second login of the same player starts afresh.
+  walks_.leave(client.player->id);
+  walls_.forget(client.player->id);
   for (const Message& message : entry(*client.player, lobby.playersExcept(client))) client.send(message);
   walks_.join(client.player->id, kSpawnX, kSpawnY);
   lobby.broadcastToPlayers(newMobile(*client.player, false), &client);
 }
 
-void DemoWorld::leave(const Player& player) { walks_.leave(player.id); }
+void DemoWorld::leave(const Player& player) {
+  walks_.leave(player.id);
+  walls_.forget(player.id);
+}
 
 std::optional<std::vector<Message>> DemoWorld::command(std::string_view line, const Player& player) {
   if (line == "/slowzone") {
@@ -166,9 +175,16 @@ std::optional<std::vector<Message>> DemoWorld::command(std::string_view line, co
                               std::to_string(static_cast<int>(zone.x2)) + ", y " +
                               std::to_string(static_cast<int>(zone.y1)) + " to " +
                               std::to_string(static_cast<int>(zone.y2)) + "; walk east into it";
-    return std::vector{Message{kGame, kTeleport, {i32(player.id), floatField(x), floatField(y)}},
-                       Message{kGame, kConsole, {strField(where)}}};
+    return std::vector{Message{kGame, kTeleport, {i32(player.id), floatField(x), floatField(y)}}, console(where)};
   }
+  if (line == "/door") {
+    auto messages = walls_.toggleDoor(clips_);
+    for (const Message& message : messages) playerNews_.push_back({message, player.id, PlayerNews::To::Others});
+    messages.push_back(console(walls_.doorShut() ? "the yard's gate is shut" : "the yard's gate is open"));
+    return messages;
+  }
+  const auto words = commandWords(line);
+  if (!words.empty() && words[0] == "/arena") return arena(words, player);
   const PlayerWalk* walk = walks_.find(player.id);
   std::vector<Standing> creatures;
   for (const Wanderer& m : monsters_) creatures.push_back({m.id, m.x, m.y});
@@ -184,6 +200,21 @@ std::optional<std::vector<Message>> DemoWorld::command(std::string_view line, co
     }
   }
   return messages;
+}
+
+std::vector<Message> DemoWorld::arena(const std::vector<std::string_view>& words, const Player& player) {
+  const auto radius = words.size() == 1 ? std::optional<float>(kArenaRadius)
+                      : words.size() == 2 ? commandNumber<float>(words[1])
+                                          : std::nullopt;
+  if (!radius || !(*radius >= 0 && *radius <= kArenaRadiusMax)) {
+    return {console("usage: /arena [RADIUS 0-" + std::to_string(static_cast<int>(kArenaRadiusMax)) + "]")};
+  }
+  // Around where the server has the player.
+  const PlayerWalk* walk = walks_.find(player.id);
+  if (walk == nullptr) return {};
+  const auto x = static_cast<float>(walk->x), y = static_cast<float>(walk->y);
+  return {walls_.setArena(player.id, x, y, *radius),
+          console(*radius == 0 ? "arena removed" : "an arena around you: /arena 0 removes it")};
 }
 
 std::vector<Message> DemoWorld::advanceTo(double nowMs) {
@@ -203,20 +234,22 @@ Message DemoWorld::heading(const Wanderer& creature) const {
 
 void DemoWorld::tick(std::vector<Message>& told) {
   walks_.tick(kTickMs, playerNews_);
-  const double step = kMonsterSpeed * kTickMs / 1000;
   std::uniform_real_distribution<double> spread(0, kChoiceSpreadMs);
   std::uniform_int_distribution<int> direction(0, 239);
   std::bernoulli_distribution stands(0.35);
   for (Wanderer& creature : monsters_) {
     if (creature.angle != kStanding) {
-      creature.x += static_cast<float>(std::cos(creature.angle * kAngleStep) * step);
-      creature.y += static_cast<float>(std::sin(creature.angle * kAngleStep) * step);
+      // The clients walk creatures into the same walls.
+      const auto step = PasDeplacement::calculer(kMonsterSpeed, UnitesMonde::angleOctet(creature.angle), kTickMs);
+      const auto end = walls_.adjust(creature.id, creature.x, creature.y, step.dx, step.dy);
+      creature.x = static_cast<float>(end.x);
+      creature.y = static_cast<float>(end.y);
     }
     if (lastTickMs_ < creature.nextDecisionMs) continue;
     creature.nextDecisionMs = lastTickMs_ + kFirstChoiceMs + spread(random_);
     const double awayX = creature.x - creature.homeX, awayY = creature.y - creature.homeY;
     if (std::hypot(awayX, awayY) > kWanderRadius) {
-      const double home = std::atan2(-awayY, -awayX) / kAngleStep;
+      const double home = std::atan2(-awayY, -awayX) / UnitesMonde::RADIAN_PAR_OCTET;
       creature.angle = static_cast<std::uint8_t>((static_cast<int>(std::lround(home)) + 240) % 240);
     } else {
       creature.angle = stands(random_) ? kStanding : static_cast<std::uint8_t>(direction(random_));

@@ -13,6 +13,7 @@
 #include "devserver/protocol/dispatcher.hpp"
 #include "devserver/world/demo_cast.hpp"
 #include "devserver/world/demo_clips.hpp"
+#include "devserver/world/demo_walls.hpp"
 #include "devserver/world/player_walks.hpp"
 
 namespace lks::devserver {
@@ -36,12 +37,17 @@ class DemoWorld {
   static constexpr std::uint16_t kMonsterSpeed = 60;  // world units a second
   static constexpr float kWanderRadius = 120;        // beyond it a creature heads home at its next choice
 
+  static constexpr float kArenaRadius = 250;  // the arena command's radius when none is given
+  static constexpr float kArenaRadiusMax = 5000;
+
   DemoWorld(DemoClips clips, std::uint32_t seed);
+  DemoWorld(const DemoWorld&) = delete;
+  DemoWorld& operator=(const DemoWorld&) = delete;
 
   // The world-entry sequence: the loading screen's world step, the world and its walls, its options
   // with the ambient light, its sectors, the player's own mobile, then the others, players first (and
-  // where the walking creatures and players are heading). A newcomer stands at the spawn point, the
-  // players already there where the server has them.
+  // where the walking creatures and players are heading), and the gate's door while it is shut. A
+  // newcomer stands at the spawn point, the players already there where the server has them.
   std::vector<Message> entry(const Player& player, const std::vector<Player>& otherPlayers = {}) const;
   // Sends the sequence to a logged-in client, and its mobile to the players already in the world; the
   // server follows its walks from then on.
@@ -52,7 +58,8 @@ class DemoWorld {
 
   // Runs the ticks due up to `nowMs` (milliseconds on the owner's clock, from 0) and returns what the
   // players must be told: a (128, 7) for each creature that changed its mind. What concerns one
-  // player's own walk (corrections, relays to the others) waits in `takePlayerNews`.
+  // player's own walk (corrections, relays to the others) and what the others must learn of a
+  // player's command (the door) waits in `takePlayerNews`.
   std::vector<Message> advanceTo(double nowMs);
   std::vector<PlayerNews> takePlayerNews() { return std::exchange(playerNews_, {}); }
 
@@ -61,14 +68,21 @@ class DemoWorld {
     return walks_.move(id, x, y, angle);
   }
   const PlayerWalks& walks() const { return walks_; }
-  // The chat's world commands (world_commands.hpp), those of its cast (demo_cast.hpp) and "/slowzone", which takes the player just west of
-  // the slow zone that only the server knows; the server follows the places they give.
+  const DemoWalls& walls() const { return walls_; }
+  // The chat's world commands (world_commands.hpp), whose places the server follows, those of its cast
+  // (demo_cast.hpp), and those of the world's own state:
+  //   /slowzone   takes the player just west of the slow zone that only the server knows
+  //   /door       shuts the yard's gate, or opens it, for every player
+  //   /arena [R]  an arena of radius R (250 when left out) around the player, who cannot leave it;
+  //               /arena 0 removes it
+  // The answer goes to the player who typed the line.
   std::optional<std::vector<Message>> command(std::string_view line, const Player& player);
 
  private:
   void appendPlayer(const Player& player, std::vector<Field>& fields) const;
   Message newMobile(const Player& player, bool own) const;
   Message heading(const Wanderer& creature) const;
+  std::vector<Message> arena(const std::vector<std::string_view>& words, const Player& player);
   void tick(std::vector<Message>& told);
 
   DemoClips clips_;
@@ -76,7 +90,8 @@ class DemoWorld {
   std::vector<Wanderer> monsters_;
   std::mt19937 random_;
   double lastTickMs_ = 0;
-  PlayerWalks walks_;
+  DemoWalls walls_;
+  PlayerWalks walks_{walls_};
   std::vector<PlayerNews> playerNews_;
   DemoCast cast_;
 };

@@ -69,10 +69,12 @@ void PlayerWalks::tick(double ms, std::vector<PlayerNews>& told) {
     const double factor = kSlowZone.contains(walk.x, walk.y) ? kSlowZone.factor : 1;
     const auto server = PasDeplacement::calculer(kSpeed * factor, angle, ms);
     const auto client = PasDeplacement::calculer(kSpeed, angle, ms);
-    walk.x += server.dx;
-    walk.y += server.dy;
-    walk.clientX += client.dx;
-    walk.clientY += client.dy;
+    const auto serverEnd = walls_.adjust(id, walk.x, walk.y, server.dx, server.dy);
+    const auto clientEnd = walls_.adjust(id, walk.clientX, walk.clientY, client.dx, client.dy);
+    walk.x = serverEnd.x;
+    walk.y = serverEnd.y;
+    walk.clientX = clientEnd.x;
+    walk.clientY = clientEnd.y;
     if (std::hypot(walk.clientX - walk.x, walk.clientY - walk.y) > kTolerance) {
       correct(id, walk, told);
       // The others simulate the walk from the server's position again.

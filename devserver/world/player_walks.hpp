@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "devserver/players/lobby.hpp"
+#include "devserver/world/demo_walls.hpp"
 
 namespace lks::devserver {
 
@@ -23,11 +24,13 @@ struct SlowZone {
   bool contains(double x, double y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 };
 
-// Follows the players' own walks with the client's movement step: a client's position close to the
-// server's is adopted, a farther one is corrected; moves are relayed to the other players, never back
-// to the mover.
+// Follows the players' own walks with the client's movement step, stopped by the same walls as the
+// client's: a client's position close to the server's is adopted, a farther one is corrected; moves
+// are relayed to the other players, never back to the mover.
 class PlayerWalks {
  public:
+  explicit PlayerWalks(const DemoWalls& walls) : walls_(walls) {}
+
   static constexpr double kTolerance = 24;  // world units between the client's and the server's position
   static constexpr std::uint16_t kSpeed = 180;  // world units a second, the players' record speed
   static constexpr SlowZone kSlowZone{100, 0, 260, 200, 0.5};
@@ -49,6 +52,7 @@ class PlayerWalks {
  private:
   static void correct(std::int32_t id, PlayerWalk& walk, std::vector<PlayerNews>& told);
 
+  const DemoWalls& walls_;
   std::map<std::int32_t, PlayerWalk> walks_;
 };
 

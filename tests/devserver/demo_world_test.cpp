@@ -194,13 +194,29 @@ std::vector<Heading> wander(std::uint32_t seed, double untilMs) {
   return out;
 }
 
+// Whether the straight way from a to b meets one of the yard's walls: the square of side 600 around
+// the origin with its gate, x from -40 to 40, open in the south wall.
+bool meetsAYardWall(double ax, double ay, double bx, double by) {
+  const std::array<std::array<double, 4>, 5> walls{{{-300, -300, 300, -300}, {300, -300, 300, 300}, {300, 300, 40, 300},
+                                                   {-40, 300, -300, 300}, {-300, 300, -300, -300}}};
+  for (const auto& [x1, y1, x2, y2] : walls) {
+    const double d = (bx - ax) * (y2 - y1) - (by - ay) * (x2 - x1);
+    if (d == 0) continue;
+    const double t = ((x1 - ax) * (y2 - y1) - (y1 - ay) * (x2 - x1)) / d;
+    const double u = ((x1 - ax) * (by - ay) - (y1 - ay) * (bx - ax)) / d;
+    if (t >= 0 && t <= 1 && u >= 0 && u <= 1) return true;
+  }
+  return false;
+}
+
 TEST(DemoWorld, CreaturesStandForTheFirstSecondThenWanderAsTheirHeadingsSay) {
   EXPECT_TRUE(wander(3, 950).empty()) << "nothing before the first second";
   const auto headings = wander(3, 60000);
   ASSERT_GE(headings.size(), 30u) << "each of the three creatures changes its mind every 1 to 3 seconds";
 
   // Between two headings of one creature it walked at 60 units a second in the first one's direction
-  // (angle × 1.5 degrees, 0 towards +x and 60 towards +y), or stood for 255.
+  // (angle × 1.5 degrees, 0 towards +x and 60 towards +y), or stood for 255. A walk that a yard wall
+  // was in the way of ends on the near side of it, no farther than the walk would have gone.
   std::map<std::int32_t, Heading> previous;
   int walks = 0, stands = 0;
   for (const Heading& h : headings) {
@@ -210,8 +226,14 @@ TEST(DemoWorld, CreaturesStandForTheFirstSecondThenWanderAsTheirHeadingsSay) {
       const Heading& p = it->second;
       const double walked = p.angle == 255 ? 0 : 60 * (h.atMs - p.atMs) / 1000;
       const double radians = p.angle * 3.14159265358979 / 120;
-      EXPECT_NEAR(h.x, p.x + walked * std::cos(radians), 0.05) << h.id << " at " << h.atMs;
-      EXPECT_NEAR(h.y, p.y + walked * std::sin(radians), 0.05) << h.id << " at " << h.atMs;
+      const double freeX = p.x + walked * std::cos(radians), freeY = p.y + walked * std::sin(radians);
+      if (meetsAYardWall(p.x, p.y, freeX, freeY)) {
+        EXPECT_FALSE(meetsAYardWall(p.x, p.y, h.x, h.y)) << h.id << " at " << h.atMs;
+        EXPECT_LE(std::hypot(h.x - p.x, h.y - p.y), walked + 0.05) << h.id << " at " << h.atMs;
+      } else {
+        EXPECT_NEAR(h.x, freeX, 0.05) << h.id << " at " << h.atMs;
+        EXPECT_NEAR(h.y, freeY, 0.05) << h.id << " at " << h.atMs;
+      }
       const double gap = h.atMs - p.atMs;
       EXPECT_TRUE(gap >= 1000 && gap <= 3050) << gap;
     }

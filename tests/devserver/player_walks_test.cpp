@@ -3,6 +3,7 @@
 // walk at 180 units a second; the slow zone (x 100 to 260, y 0 to 200) halves that.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -39,6 +40,8 @@ std::vector<Told> told(const std::vector<PlayerNews>& news) {
 }
 
 constexpr std::int32_t kId = 1000003;
+// The demo yard's walls, which these walks stay clear of unless they say otherwise.
+const DemoWalls kYard;
 
 TEST(PlayerWalks, AClosePositionIsAdoptedAFarOneCorrectedAndTheMoveGoesToTheOthersOnly) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -57,16 +60,16 @@ TEST(PlayerWalks, AClosePositionIsAdoptedAFarOneCorrectedAndTheMoveGoesToTheOthe
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
-    PlayerWalks walks;
+    PlayerWalks walks(kYard);
     walks.join(kId, 0, 100);
     EXPECT_EQ(told(walks.move(kId, c.x, c.y, c.angle)), c.attendu);
   }
-  PlayerWalks walks;
+  PlayerWalks walks(kYard);
   EXPECT_TRUE(walks.move(42, 0, 0, 0).empty()) << "a player the world does not have";
 }
 
 TEST(PlayerWalks, TheServerWalksPlayersWithTheClientsStepAndAnHonestClientIsNeverCorrected) {
-  PlayerWalks walks;
+  PlayerWalks walks(kYard);
   walks.join(kId, -200, -100);  // well away from the slow zone
   walks.move(kId, -200, -100, 60);  // straight down
   std::vector<PlayerNews> news;
@@ -82,7 +85,7 @@ TEST(PlayerWalks, TheServerWalksPlayersWithTheClientsStepAndAnHonestClientIsNeve
 }
 
 TEST(PlayerWalks, WalkingIntoTheSlowZoneDrawsRepeatedCorrections) {
-  PlayerWalks walks;
+  PlayerWalks walks(kYard);
   walks.join(kId, 40, 100);
   walks.move(kId, 40, 100, 0);  // east, into the zone at x 100
   std::vector<PlayerNews> news;
@@ -110,20 +113,52 @@ TEST(PlayerWalks, WalkingIntoTheSlowZoneDrawsRepeatedCorrections) {
 
 const DemoClips kClips{"<joueur>", "<gluant>", "<marmite>", "<arbre>", "<palissade>", "<herbe>", "<eau>", "<canopee>", "<lueur>"};
 
-TEST(PlayerWalks, TheWorldsCommandsPlaceThePlayerWhereTheServerFollowsIt) {
+// Zoe logged in and entered the demo world; its clock in ticks of 50 ms.
+struct DansLeMonde {
   struct FauxClient : ClientContext {
     int id() const override { return 1; }
     void send(const Message&) override {}
     void note(const std::string&) override {}
     int playersOnline() const override { return 1; }
   };
-  AccountStore comptes("");
-  Lobby salon(comptes);
+  AccountStore comptes{""};
+  Lobby salon{comptes};
   FauxClient client;
-  client.player = Player{kId, "Zoe", 0, false, {}};
-  salon.join(client);
-  DemoWorld monde(kClips, 1);
-  monde.enter(client, salon);
+  DemoWorld monde{kClips, 1};
+  double maintenant = 0;
+  std::vector<PlayerNews> nouvelles;
+
+  DansLeMonde() {
+    client.player = Player{kId, "Zoe", 0, false, {}};
+    salon.join(client);
+    monde.enter(client, salon);
+  }
+  std::vector<Bytes> commande(const std::string& ligne) {
+    std::vector<Bytes> reponse;
+    for (const Message& m : monde.command(ligne, *client.player).value_or(std::vector<Message>{})) {
+      reponse.push_back(encodeMessage(m));
+    }
+    return reponse;
+  }
+  // The client says it sets off from where the server has it, and walks for `ms`.
+  void marcher(std::uint8_t angle, double ms) {
+    const PlayerWalk& ici = *monde.walks().find(kId);
+    for (auto& n : monde.playerMove(kId, ici.x, ici.y, angle)) nouvelles.push_back(std::move(n));
+    maintenant += ms;
+    monde.advanceTo(maintenant);
+    for (auto& n : monde.takePlayerNews()) nouvelles.push_back(std::move(n));
+  }
+  std::size_t corrections() const {
+    return static_cast<std::size_t>(std::count_if(nouvelles.begin(), nouvelles.end(),
+                                                  [](const PlayerNews& n) { return n.to == PlayerNews::To::Player; }));
+  }
+  const PlayerWalk& ici() const { return *monde.walks().find(kId); }
+};
+
+TEST(PlayerWalks, TheWorldsCommandsPlaceThePlayerWhereTheServerFollowsIt) {
+  DansLeMonde z;
+  DemoWorld& monde = z.monde;
+  auto& client = z.client;
   ASSERT_NE(monde.walks().find(kId), nullptr);
 
   const auto zone = monde.command("/slowzone", *client.player);
@@ -141,6 +176,61 @@ TEST(PlayerWalks, TheWorldsCommandsPlaceThePlayerWhereTheServerFollowsIt) {
 
   monde.leave(*client.player);
   EXPECT_EQ(monde.walks().find(kId), nullptr);
+}
+
+Bytes console(const std::string& texte) { return code(128, 130) + str(texte); }
+
+TEST(PlayerWalks, TheDoorShutsTheGateOnTheServerForEveryPlayerAndForNewcomers) {
+  DansLeMonde z;
+  ASSERT_FALSE(z.commande("/tp 0 250").empty());
+  // (128, 56) the door's wall, 100, from (-40, 300) to (40, 300); then its four fence sections.
+  const Bytes mur = code(128, 56) + i32(100) + i16(-40) + i16(300) + i16(40) + i16(300);
+  const auto fermee = z.commande("/door");
+  ASSERT_EQ(fermee.size(), 6u);
+  EXPECT_EQ(fermee[0], mur);
+  for (std::size_t i = 1; i < 5; ++i) EXPECT_EQ(Bytes(fermee[i].begin(), fermee[i].begin() + 2), code(128, 1));
+  EXPECT_EQ(fermee[5], console("the yard's gate is shut"));
+  // The other players learn the same, the console line aside.
+  const auto autres = z.monde.takePlayerNews();
+  ASSERT_EQ(autres.size(), 5u);
+  for (std::size_t i = 0; i < autres.size(); ++i) {
+    EXPECT_EQ(autres[i].to, PlayerNews::To::Others);
+    EXPECT_EQ(encodeMessage(autres[i].message), fermee[i]);
+  }
+  // A newcomer's entry ends with the shut door.
+  const auto entree = z.monde.entry(Player{kId + 1, "Bob", 0, false, {}});
+  ASSERT_GE(entree.size(), 5u);
+  EXPECT_EQ(encodeMessage(entree[entree.size() - 5]), mur);
+
+  z.marcher(60, 1000);  // down, into the gate
+  EXPECT_NEAR(z.ici().y, 299, 1e-9);
+  const auto ouverte = z.commande("/door");
+  ASSERT_EQ(ouverte.size(), 6u);
+  EXPECT_EQ(ouverte[0], code(128, 57) + i32(100));
+  for (std::int32_t i = 0; i < 4; ++i) EXPECT_EQ(ouverte[1 + i], code(128, 19) + i32(9500 + i));
+  EXPECT_EQ(ouverte[5], console("the yard's gate is open"));
+  z.marcher(60, 1000);
+  EXPECT_NEAR(z.ici().y, 299 + 180, 1e-6) << "through the open gate";
+  EXPECT_EQ(z.corrections(), 0u);
+}
+
+TEST(PlayerWalks, TheArenaHoldsItsPlayerOnTheServerAsOnTheClient) {
+  DansLeMonde z;
+  ASSERT_FALSE(z.commande("/tp -100 -100").empty());  // north of the slow zone
+  // (128, 118) float x, float y, float radius: around the player, radius 250.
+  EXPECT_EQ(z.commande("/arena"), (std::vector<Bytes>{code(128, 118) + f32(-100) + f32(-100) + f32(250),
+                                                      console("an arena around you: /arena 0 removes it")}));
+  z.marcher(0, 2000);  // east for 360 units, in steps of 9
+  EXPECT_NEAR(z.ici().x, -100 + 27 * 9, 1e-9) << "the 28th step would end 2 units past the rim at 150";
+  // Removed where the player stands.
+  EXPECT_EQ(z.commande("/arena 0"), (std::vector<Bytes>{code(128, 118) + f32(143) + f32(-100) + f32(0), console("arena removed")}));
+  z.marcher(0, 1000);
+  EXPECT_NEAR(z.ici().x, 299, 1e-9) << "free again, up to the yard's east wall";
+  EXPECT_EQ(z.corrections(), 0u);
+
+  for (const char* mauvaise : {"/arena -1", "/arena 5001", "/arena nan", "/arena inf", "/arena 1 2", "/arena big"}) {
+    EXPECT_EQ(z.commande(mauvaise), std::vector<Bytes>{console("usage: /arena [RADIUS 0-5000]")}) << mauvaise;
+  }
 }
 
 }  // namespace

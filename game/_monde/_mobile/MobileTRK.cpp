@@ -251,8 +251,14 @@ void MobileTRK::etapeProjection(double temps) {
   p = std::clamp(p, 0.0, 1.0);
   const double ecoule = temps - derniereBoucle;
   const double q = progressionAdoucie(typeProjection, p);
-  positionServeur.set(static_cast<float>(departProjection.x + distanceProjection.x * q),
-                      static_cast<float>(departProjection.y + distanceProjection.y * q));
+  if (peutSubirCollisions) {
+    // Step by step from where the mobile is, so that a wall on the way stops the flight.
+    const double avance = q - derniereProgressionProjection;
+    avancerPositionServeur(distanceProjection.x * avance, distanceProjection.y * avance);
+  } else {
+    positionServeur.set(static_cast<float>(departProjection.x + distanceProjection.x * q),
+                        static_cast<float>(departProjection.y + distanceProjection.y * q));
+  }
   positionVirtuelle = positionServeur;
   derniereProgressionProjection = q;
   if (hauteurProjection != 0 && creature_) {
@@ -285,8 +291,7 @@ void MobileTRK::etapeDeplacement(double ecoule) {
   const auto pas = PasDeplacement::calculer(vitesseDeplacement * modificateurVitesseBase * modificateurVitesse,
                                             angleDeplacement, ecoule,
                                             distanceMaxActive ? &distanceDeplacementRestant : nullptr);
-  positionServeur.x += static_cast<float>(pas.dx);
-  positionServeur.y += static_cast<float>(pas.dy);
+  avancerPositionServeur(pas.dx, pas.dy);
   const double c = std::cos(angleDeplacement);
   if (c < -0.1 && estVersLaDroite) versLaDroite(false);
   if (c > 0.1 && !estVersLaDroite) versLaDroite(true);
@@ -295,6 +300,16 @@ void MobileTRK::etapeDeplacement(double ecoule) {
     return;
   }
   majAnimationMarche();
+}
+
+void MobileTRK::avancerPositionServeur(double dx, double dy) {
+  if (peutSubirCollisions && mondeEnCours) {
+    const auto fin = mondeEnCours->ajusterCibleDeplacementSuivantCollisions(positionServeur.x, positionServeur.y, dx, dy);
+    positionServeur.set(static_cast<float>(fin.x), static_cast<float>(fin.y));
+    return;
+  }
+  positionServeur.x += static_cast<float>(dx);
+  positionServeur.y += static_cast<float>(dy);
 }
 
 void MobileTRK::majAnimationMarche() {

@@ -197,6 +197,8 @@ class MobileTRK : public scene::Container {
   void creerClipNom();
   void etapeDeplacement(double ecoule);
   void etapeProjection(double temps);
+  // Moves the server position by (dx, dy), cut short by the world's walls for a mobile they stop.
+  void avancerPositionServeur(double dx, double dy);
   void finProjection();
   void majAnimationMarche();
   void ajouterMobileInterne(std::unique_ptr<ClipAnim> clip, std::int16_t dx, std::int16_t dy, double rotation);

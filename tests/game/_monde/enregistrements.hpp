@@ -14,6 +14,7 @@ struct Mobile {
   std::uint8_t type = 2;
   std::int32_t identifiant = 1;
   bool statique = false;
+  bool collisions = false;  // stopped by the map's walls
   bool apparition = false;
   bool disparition = false;
   std::string nom;
@@ -39,7 +40,7 @@ inline void ecrireCommun(ChaineOctet& m, std::uint8_t lumiere = 0, std::uint8_t 
 // ground sprites or interactions.
 inline void ecrireMobile(ChaineOctet& m, const Mobile& mobile) {
   m.e8(mobile.type).e32(static_cast<std::uint32_t>(mobile.identifiant));
-  m.eBool(mobile.statique).eBool(false).eBool(mobile.apparition).eBool(mobile.disparition).eBool(true);
+  m.eBool(mobile.statique).eBool(mobile.collisions).eBool(mobile.apparition).eBool(mobile.disparition).eBool(true);
   m.eChaine(mobile.nom).e16(0).e16(0).e16(0).e8(0);
   m.eFloat(mobile.x).eFloat(mobile.y).eBool(false);
   ecrireCommun(m, mobile.lumiere);

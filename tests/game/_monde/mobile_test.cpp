@@ -1,8 +1,9 @@
 // How mobiles move: walks at a speed, walks to a point, the drawn position gliding to the server's,
-// jumps and knock-backs with their height curve, death and revival.
+// jumps and knock-backs with their height curve, walls and the arena that stop them, death and revival.
 #include <cmath>
 #include <numbers>
 
+#include "shared/outils/affichage/animation/ClipAnim.hpp"
 #include "tests/game/_monde/monde_fixture.hpp"
 
 namespace lks {
@@ -143,6 +144,64 @@ TEST_F(MobileTest, AProjectionOfNoDurationLandsAtOnce) {
   EXPECT_FALSE(mobile.projectionEnCours);
   EXPECT_FLOAT_EQ(mobile.positionServeur.x, 30);
   EXPECT_FLOAT_EQ(mobile.positionServeur.y, 40);
+}
+
+// A wall at x = 60 from y = -100 to 100: (128, 56) identifier 1, then i16 60, -100, 60, 100.
+constexpr const char* kMurX60 = "80 38 00000001 003C FF9C 003C 0064";
+
+TEST_F(MobileTest, WallsAndTheArenaStopOnlyTheMobilesThatCollide) {
+  struct Cas {
+    const char* nom;
+    bool collisions;
+    const char* message;
+    double x;  // after a second's walk east at 100 units a second, in steps of 100 ms
+  };
+  const Cas cas[] = {
+      {"kept one unit short of the wall", true, kMurX60, 59},
+      {"a mobile that does not collide walks through", false, kMurX60, 100},
+      // Centre (0, 0), radius 80 = 0x42A00000: the step from 80 to 90 would leave it.
+      {"held on the arena's rim", true, "80 76 00000000 00000000 42A00000", 80},
+      {"the arena does not hold a mobile that does not collide", false, "80 76 00000000 00000000 42A00000", 100},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    nouveauMonde();
+    test::Mobile enregistrement = test::mobile(7, 0, 0);
+    enregistrement.collisions = c.collisions;
+    MobileTRK& mobile = ajouter(enregistrement);
+    mobile.derniereBoucle = temps;
+    recevoir(c.message);
+    mobile.deplacementVers(0);
+    for (int n = 0; n < 10; ++n) pas(mobile, 100);
+    EXPECT_NEAR(mobile.positionServeur.x, c.x, 1e-4);
+    EXPECT_FLOAT_EQ(mobile.positionServeur.y, 0);
+    EXPECT_TRUE(mobile.enCoursDeDeplacement) << "a wall stops the steps, not the walk";
+  }
+}
+
+TEST_F(MobileTest, AKnockBackOfHeight100IsThatHighHalfWayAndLandsBeforeAWall) {
+  test::Mobile enregistrement = test::mobile(7, 0, 0);
+  enregistrement.collisions = true;
+  MobileTRK& mobile = ajouter(enregistrement);
+  mobile.derniereBoucle = temps;
+  mobile.defCreature(std::make_unique<ClipAnim>(std::string_view("I#herbe.png")));
+  recevoir(kMurX60);
+  monde->tempsEnCours = temps;
+  // (128, 26): from (0, 0) to (100, 0) in 1000 ms, apex 100 from the ground back to the ground, no
+  // orientation, no trail, linear.
+  recevoir("80 1A 00000007 0000 0000 0064 0000 03E8 0064 0000 0000 00 00 00");
+  ASSERT_TRUE(mobile.projectionEnCours);
+  pas(mobile, 500);
+  EXPECT_NEAR(mobile.positionServeur.x, 50, 1e-4);
+  EXPECT_NEAR(mobile.creature()->position.y, -100, 1e-4) << "100 high half way";
+  pas(mobile, 250);
+  EXPECT_NEAR(mobile.positionServeur.x, 59, 1e-4) << "three quarters of the way is past the wall";
+  pas(mobile, 250);
+  EXPECT_FALSE(mobile.projectionEnCours);
+  EXPECT_NEAR(mobile.positionServeur.x, 59, 1e-4);
+  EXPECT_FLOAT_EQ(mobile.positionServeur.y, 0);
+  EXPECT_FLOAT_EQ(mobile.positionVirtuelle.x, mobile.positionServeur.x) << "it lands where it was stopped";
+  EXPECT_FLOAT_EQ(mobile.creature()->position.y, 0);
 }
 
 TEST_F(MobileTest, ADeadMobileStaysAndWalksNoMoreUntilRevived) {
