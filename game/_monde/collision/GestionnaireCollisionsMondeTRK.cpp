@@ -195,9 +195,20 @@ ResultatRechercheIntersectionTRK Gestionnaire::rechercherIntersection(double x, 
   return resultat;
 }
 
+ResultatRechercheIntersectionTRK Gestionnaire::rechercherImpact(double x, double y, double dx, double dy) const {
+  const double longueur = std::hypot(dx, dy);
+  if (!(longueur > 0)) return {};
+  // A move ending closer to a wall than the gap runs into it too: its end, stored in single precision
+  // by the mobiles, could otherwise round onto the wall or past it.
+  const double allonge = (longueur + ECART_AVANT_COLLISION) / longueur;
+  auto impact = rechercherIntersection(x, y, dx * allonge, dy * allonge);
+  if (impact.segmentRecontre != nullptr) impact.progressionIntersection *= allonge;
+  return impact;
+}
+
 Gestionnaire::Point Gestionnaire::ajusterCibleDeplacementSuivantCollisions(double x, double y, double dx,
                                                                            double dy) const {
-  auto impact = rechercherIntersection(x, y, dx, dy);
+  auto impact = rechercherImpact(x, y, dx, dy);
   if (impact.segmentRecontre == nullptr) return {x + dx, y + dy};
   const double longueurInitiale = std::hypot(dx, dy);
   const double ux = dx / longueurInitiale, uy = dy / longueurInitiale;
@@ -219,7 +230,7 @@ Gestionnaire::Point Gestionnaire::ajusterCibleDeplacementSuivantCollisions(doubl
     dy = vy + f * mur->dx;
     avantPrecedent = precedent;
     precedent = mur;
-    impact = rechercherIntersection(x, y, dx, dy);
+    impact = rechercherImpact(x, y, dx, dy);
   }
   return {x + dx, y + dy};
 }

@@ -41,8 +41,8 @@ class GestionnaireCollisionsMondeTRK {
   void itererCollisions(const std::function<void(const SegmentCollisionTRK&)>& fonction) const;
   void vider();
 
-  // The point a move from (x, y) by (dx, dy) really reaches: cut before the first wall, the rest of
-  // the move sliding along it.
+  // The point a move from (x, y) by (dx, dy) really reaches: cut the gap short of the first wall, the
+  // rest of the move sliding along it.
   Point ajusterCibleDeplacementSuivantCollisions(double x, double y, double dx, double dy) const;
   // The earliest wall on the path (x, y) + t (dx, dy).
   ResultatRechercheIntersectionTRK rechercherIntersection(double x, double y, double dx, double dy) const;
@@ -55,6 +55,9 @@ class GestionnaireCollisionsMondeTRK {
   std::size_t nombrePortions() const { return indexPortions_.size(); }
 
  private:
+  // The earliest wall on the path or within the gap beyond its end; its progression is along the path
+  // itself, so it may pass 1 by the gap.
+  ResultatRechercheIntersectionTRK rechercherImpact(double x, double y, double dx, double dy) const;
   void enregistrer(const SegmentCollisionTRK* segment);
   void desenregistrer(const SegmentCollisionTRK* segment);
   // Calls the action with the id of each portion along a path, in path order, until it answers false.

@@ -92,6 +92,9 @@ TEST(CollisionDeplacement, CutsBeforeTheFirstWallAndSlidesTheRest) {
       {"diagonal into a wall slides along it", {{5, -100, 5, 100}}, 0, 0, 10, 10, 5 - recul, 10},
       {"straight into a wall stops one unit short", {{5, -100, 5, 100}}, 0, 0, 10, 0, 4, 0},
       {"ending exactly on a wall is a hit", {{5, -100, 5, 100}}, 0, 0, 5, 0, 4, 0},
+      // Closer than the gap, the end would be a rounding away from the wall.
+      {"ending within the gap short of a wall stops the gap short", {{5, -100, 5, 100}}, 0, 0, 4.99999, 0, 4, 0},
+      {"ending just beyond the gap short of a wall passes", {{5, -100, 5, 100}}, 0, 0, 3.5, 0, 3.5, 0},
       {"parallel along the wall's line passes", {{5, -100, 5, 100}}, 5, -50, 0, 100, 5, 50},
       {"no wall on the way", {{5, -100, 5, 100}}, 0, 0, -10, 3, -10, 3},
       {"a wall in a far portion", {{305, -100, 305, 100}}, 0, 0, 400, 0, 304, 0},
