@@ -88,10 +88,11 @@ TEST(DevserverPlayers, PlayersSeeEachOtherEnterAndLeaveTheWorld) {
   {
     Player second(server.gamePort(), 2);
     second.send(login("Souris", ""));
-    // The newcomer's others: the first player and the three creatures.
+    // The newcomer's others: the first player, the three creatures, the villager, the guard and the three
+    // ingredients by the pot.
     const auto others = nextOf(second, 2);
     ASSERT_TRUE(others);
-    EXPECT_EQ(Player::after(*others, 2, 2), u16(4));
+    EXPECT_EQ(Player::after(*others, 2, 2), u16(1 + 3 + 2 + 3));
     // The first player is told of the newcomer: (128, 1), not its own, a player's record.
     const auto arrival = nextOf(first, 1);
     ASSERT_TRUE(arrival);

@@ -34,8 +34,8 @@ TEST(FicheDemo, TheClientReadsTheDevserversSheetAndChoiceWhole) {
   client.player = devserver::Player{7, "Zoe", 0, false, {}};
   salon.join(client);
 
-  for (const char* ligne : {"profil Zoe", "profil Bob", "/equip"}) ASSERT_TRUE(profils.command(ligne, client)) << ligne;
-  EXPECT_FALSE(profils.command("profil", client));
+  for (const char* ligne : {"/profil Zoe", "/profil Bob", "/equip"}) ASSERT_TRUE(profils.command(ligne, client)) << ligne;
+  EXPECT_FALSE(profils.command("/profil", client));
   ASSERT_EQ(client.envois.size(), 3u);
 
   ChaineOctet propre(client.envois[0]);
