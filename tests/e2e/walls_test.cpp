@@ -1,0 +1,116 @@
+// The yard's walls in the real host against the devserver: the guest walks into the east wall and stops
+// short of it, the door shut across the gate stops it too, the open gate lets it through, and an arena
+// holds it inside. Where the player stops is read from the devserver's log of the synchronisation the
+// client sends on releasing the key ((144, 1) with the heading 255); no correction (128, 6) is ever sent.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <regex>
+#include <string>
+#include <thread>
+
+#include "devserver_host_test.hpp"
+#include "tests/support/game_page.hpp"
+#include "tests/support/webdriver_session.hpp"
+
+namespace fs = std::filesystem;
+
+namespace lks::test {
+namespace {
+
+constexpr std::int32_t kJoueur = 1000001;  // the first guest to log in
+
+struct Arret {
+  double x, y;
+};
+
+class WallsTest : public DevserverHostTest {
+ protected:
+  // The first match of `motif` in what the devserver logged after the first `depuis` characters.
+  std::optional<std::smatch> attendreJournal(std::size_t depuis, const std::regex& motif) {
+    for (auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(10); std::chrono::steady_clock::now() < fin;) {
+      journal_ = devserver_.log().substr(depuis);
+      std::smatch m;
+      if (std::regex_search(journal_, m, motif)) return m;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return std::nullopt;
+  }
+  // A chat command typed into the chat line, once the devserver has sent the answer that `reponse` matches.
+  void commande(WebDriverSession& session, const std::string& ligne, const std::string& reponse) {
+    const std::size_t avant = devserver_.log().size();
+    session.saisir(session.attendreElement(kChampChat), ligne + kEntree);
+    ASSERT_TRUE(attendreJournal(avant, std::regex(reponse))) << ligne;
+  }
+  // Holds an arrow key (through the page's own key events, the chat line let go first) until the
+  // player's mobile meets `condition` (a JavaScript expression on `m`, the mobile as the page's probe
+  // shows it), half a second more to show it stays there, and says where the client reported the player
+  // standing when the key was released.
+  std::optional<Arret> marcher(WebDriverSession& session, const std::string& touche, const std::string& condition) {
+    const auto evenement = [&](const char* type) {
+      session.script(std::string("if (document.activeElement) document.activeElement.blur();"
+                                 "document.body.dispatchEvent(new KeyboardEvent('") +
+                     type + "', {key: '" + touche + "', code: '" + touche + "', bubbles: true}));");
+    };
+    const std::size_t avant = devserver_.log().size();
+    evenement("keydown");
+    EXPECT_TRUE(session.attendre("(() => { const m = lksSonde.mobile(" + std::to_string(kJoueur) + "); return " +
+                                 condition + "; })()"))
+        << touche << ": " << session.script("return JSON.stringify(lksSonde.mobile(" + std::to_string(kJoueur) + "));");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    evenement("keyup");
+    const auto m = attendreJournal(avant, std::regex(R"(recv \(144, 1\) float ([-0-9.e]+), float ([-0-9.e]+), u8 255)"));
+    if (!m) return std::nullopt;
+    return Arret{std::stod((*m)[1]), std::stod((*m)[2])};
+  }
+
+  std::string journal_;  // what the last wait read, which its matches point into
+};
+
+TEST_F(WallsTest, TheYardsWallsTheDoorAndTheArenaStopThePlayerWithoutACorrection) {
+  WebDriverProcess pilote(env_);
+  WebDriverSession session(pilote, LKS_HOST, {"--automation", "--start-path", "/?login=1"});
+  ASSERT_TRUE(session.attendre(kChargementFini, std::chrono::seconds(90))) << "the world never showed";
+  const auto image = [&](const char* nom) { session.capture(fs::path(LKS_ARTIFACTS) / nom); };
+
+  // East into the wall at x = 300, north of the slow zone that only the server knows.
+  commande(session, "/tp 0 -100", R"(send \(128, 104\) i32 \d+, float 0, float -100)");
+  auto arret = marcher(session, "ArrowRight", "m.serveurX > 298");
+  ASSERT_TRUE(arret) << "no stop reached the devserver";
+  EXPECT_GE(arret->x, 299);
+  EXPECT_LT(arret->x, 300);
+  EXPECT_NEAR(arret->y, -100, 0.01);
+  image("walls-1-east-wall.png");
+
+  // The door shut across the gate (x -40 to 40 of the south wall, y = 300), from 100 north of it.
+  commande(session, "/door", "the yard's gate is shut");
+  commande(session, "/tp 0 200", R"(send \(128, 104\) i32 \d+, float 0, float 200)");
+  arret = marcher(session, "ArrowDown", "m.serveurY > 298");
+  ASSERT_TRUE(arret);
+  EXPECT_GE(arret->y, 299);
+  EXPECT_LT(arret->y, 300);
+  image("walls-2-door-shut.png");
+
+  commande(session, "/door", "the yard's gate is open");
+  arret = marcher(session, "ArrowDown", "m.serveurY > 330");
+  ASSERT_TRUE(arret);
+  EXPECT_GT(arret->y, 330) << "through the open gate";
+  image("walls-3-door-open.png");
+
+  // An arena of radius 250 around the middle of the yard: walking west stops at its rim, short of the
+  // west wall at x = -300.
+  commande(session, "/tp 0 0", R"(send \(128, 104\) i32 \d+, float 0, float 0)");
+  commande(session, "/arena", "an arena around you");
+  arret = marcher(session, "ArrowLeft", "m.serveurX < -235");
+  ASSERT_TRUE(arret);
+  EXPECT_GE(arret->x, -250);
+  EXPECT_LT(arret->x, -200);
+  image("walls-4-arena.png");
+
+  EXPECT_EQ(devserver_.log().find("send (128, 6)"), std::string::npos) << "a walk drew a correction";
+}
+
+}  // namespace
+}  // namespace lks::test
