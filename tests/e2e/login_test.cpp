@@ -32,12 +32,14 @@ constexpr const char* kChampMotDePasse = "input[type='password']";
 // What a screenshot of the world shows, worked out from its pixels alone.
 struct VueMonde {
   double partEclairee = 0;  // share of the pixels that are neither the black cover nor near-black
-  int tunique = 0;          // pixels of the player's red tunic, anywhere in the window
+  int tunique = 0;          // pixels of the player's red, in the window's middle column
   double tuniqueX = 0, tuniqueY = 0;  // their mean position, relative to the window's centre
 };
 
-// The player's tunic is the only strong red of the demo world: red well over twice green and blue.
-// Grass, water, wood, skin and the green creatures all fail this, lit or dimmed.
+// The player's red (its tunic and boots): red well over twice green and blue. Grass, water, wood, skin and
+// the green creatures all fail this, lit or dimmed. The demo's dressed characters and its apples are red
+// too, but they stand more than 80 pixels from the player, so only the window's middle column is read.
+constexpr int kDemiColonne = 60;
 bool rougeTunique(std::uint32_t c) {
   const int r = static_cast<int>(c >> 16 & 0xFF), g = static_cast<int>(c >> 8 & 0xFF), b = static_cast<int>(c & 0xFF);
   return r >= 60 && r > 2 * g && r > 2 * b;
@@ -50,7 +52,7 @@ VueMonde regarder(const CaptureImage& image) {
     for (int x = 0; x < image.largeur(); ++x) {
       const std::uint32_t c = image.pixel(x, y);
       eclaires += (c >> 16 & 0xFF) > 40 || (c >> 8 & 0xFF) > 40 || (c & 0xFF) > 40;
-      if (rougeTunique(c)) {
+      if (rougeTunique(c) && std::abs(x - image.largeur() / 2) < kDemiColonne) {
         ++vue.tunique;
         vue.tuniqueX += x - image.largeur() / 2.0;
         vue.tuniqueY += y - image.hauteur() / 2.0;

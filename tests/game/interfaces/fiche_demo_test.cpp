@@ -67,7 +67,7 @@ TEST(FicheDemo, TheClientReadsTheDevserversSheetAndChoiceWhole) {
   EXPECT_TRUE(lu.offres[2].equipement.estUneArme);
   EXPECT_FALSE(lu.offres[2].equipable) << "one item cannot be worn";
 
-  EXPECT_TRUE(profils.command("profil Nobody", client));
+  EXPECT_TRUE(profils.command("/profil Nobody", client));
   EXPECT_EQ(client.envois.size(), 3u);
   EXPECT_EQ(client.notes.size(), 1u);
 }
