@@ -39,7 +39,9 @@ class WallsTest : public DevserverHostTest {
     return std::nullopt;
   }
   // A chat command typed into the chat line, once the devserver has sent the answer that `reponse` matches.
+  // The chat refuses a line within a second of the previous one, so each command waits that second out.
   void commande(WebDriverSession& session, const std::string& ligne, const std::string& reponse) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     const std::size_t avant = devserver_.log().size();
     session.saisir(session.attendreElement(kChampChat), ligne + kEntree);
     ASSERT_TRUE(attendreJournal(avant, std::regex(reponse))) << ligne;
