@@ -80,7 +80,13 @@ class WalkTest : public DevserverHostTest {
 TEST_F(WalkTest, TwoPlayersSeeEachOtherWalkAndTheServerCorrectsLiesAndTheSlowZone) {
   session_ = std::make_unique<WebDriverSession>(
       *pilote_, LKS_HOST, std::vector<std::string>{"--automation", "--start-path", "/?login=1"});
-  ASSERT_TRUE(session_->attendre(kChargementFini, std::chrono::seconds(90))) << "the world never showed";
+  // The guest stands in the world once the page's probe shows its mobile; only then does the other player
+  // come, so that the server counts two players online.
+  ASSERT_TRUE(session_->attendre("typeof lksSonde !== 'undefined' && lksSonde.mobile(" + std::to_string(kHote) +
+                                     ") !== null",
+                                 std::chrono::seconds(90)))
+      << "the guest never stood in the world";
+  ASSERT_TRUE(session_->attendre(kChargementFini)) << "the loading screen stayed";
   // Pads reach the game through the page's Gamepad interface, which the host's web engine offers.
   EXPECT_EQ(session_->script("return typeof navigator.getGamepads;"), "function");
   Player autre(devserver_.gamePort(), 2);
@@ -89,19 +95,20 @@ TEST_F(WalkTest, TwoPlayersSeeEachOtherWalkAndTheServerCorrectsLiesAndTheSlowZon
   ASSERT_TRUE(session_->attendre("lksSonde.mobile(" + std::to_string(kAutre) + ") !== null"))
       << "the host never saw the other player arrive";
 
-  // The other player walks left for a second: the host draws it on its way, then stopped where it says.
-  autre.send(code(144, 1) + f32(kDepartX) + f32(kDepartY) + u8(120));
+  // The other player walks down for a second, out through the open gate: the host draws it on its way, then
+  // stopped where it says.
+  autre.send(code(144, 1) + f32(kDepartX) + f32(kDepartY) + u8(60));
   const auto debut = Clock::now();
   EXPECT_TRUE(session_->attendre("(() => { const m = lksSonde.mobile(" + std::to_string(kAutre) +
-                                 "); return m.enMarche && m.afficheX < -30; })()"))
+                                 "); return m.enMarche && m.afficheY > 130; })()"))
       << "not drawn walking: " << sonde(kAutre);
   session_->capture(fs::path(LKS_ARTIFACTS) / "walk-other-walking.png");
   std::this_thread::sleep_until(debut + std::chrono::seconds(1));
   const double secondes = std::chrono::duration<double>(Clock::now() - debut).count();
-  const auto arretX = static_cast<float>(kDepartX - kVitesse * secondes);
-  autre.send(code(144, 1) + f32(arretX) + f32(kDepartY) + u8(255));
-  EXPECT_TRUE(session_->attendre(arreteA(kAutre, arretX, kDepartY)))
-      << "stopped at " << arretX << ", drawn at " << sonde(kAutre);
+  const auto arretY = static_cast<float>(kDepartY + kVitesse * secondes);
+  autre.send(code(144, 1) + f32(kDepartX) + f32(arretY) + u8(255));
+  EXPECT_TRUE(session_->attendre(arreteA(kAutre, kDepartX, arretY)))
+      << "stopped at " << arretY << ", drawn at " << sonde(kAutre);
   session_->capture(fs::path(LKS_ARTIFACTS) / "walk-other-stopped.png");
 
   // A lie: standing 1000 units from anywhere it could be. The server corrects the liar with a glide
@@ -109,10 +116,11 @@ TEST_F(WalkTest, TwoPlayersSeeEachOtherWalkAndTheServerCorrectsLiesAndTheSlowZon
   autre.send(code(144, 1) + f32(1000) + f32(-1000) + u8(255));
   const auto correction = nextAbout(autre, 6, kAutre);
   ASSERT_TRUE(correction) << "the lie went uncorrected";
-  EXPECT_NEAR(lireFloat(Player::after(*correction, 6, 4)), arretX, 0.01);
+  EXPECT_NEAR(lireFloat(Player::after(*correction, 6, 4)), kDepartX, 0.01);
+  EXPECT_NEAR(lireFloat(Player::after(*correction, 10, 4)), arretY, 0.01);
   EXPECT_EQ(correction->back(), 0) << "a glide, not a snap";
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_TRUE(session_->attendre(arreteA(kAutre, arretX, kDepartY))) << "drawn at " << sonde(kAutre);
+  EXPECT_TRUE(session_->attendre(arreteA(kAutre, kDepartX, arretY))) << "drawn at " << sonde(kAutre);
 
   // The host walks right with its arrow key for two seconds, through the zone (x 100 to 260) where the
   // server halves its speed: the server corrects it on the way, and the other player's last news of
