@@ -55,6 +55,18 @@ std::vector<double> delais(const DevserverProcess& devserver) {
   GuestSession invite(devserver);
   auto& session = invite.session;
   std::this_thread::sleep_for(kFinDuFondu);
+  // Keys pressed before the game listens are lost: one press and release first, until both have arrived,
+  // and only what arrives after them is paired.
+  std::size_t avant = 0;
+  for (int essai = 0; essai < 20 && avant < 2; ++essai) {
+    for (const char* type : {"keydown", "keyup"}) {
+      session.script(touche(type, "ArrowRight"));
+      std::this_thread::sleep_for(kEntreTouches);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    avant = arrivees(devserver.log()).size();
+  }
+  if (avant == 0 || avant % 2 != 0) throw std::runtime_error("the game never answered the first key presses");
   std::vector<double> appuis;
   for (int n = 0; n < kAllersRetours; ++n) {
     for (const char* code : {"ArrowRight", "ArrowLeft"}) {
@@ -65,10 +77,14 @@ std::vector<double> delais(const DevserverProcess& devserver) {
     }
   }
   // The last messages may still be on their way.
-  auto recus = arrivees(devserver.log());
+  const auto mesurees = [&] {
+    auto toutes = arrivees(devserver.log());
+    return std::vector<double>(toutes.begin() + static_cast<std::ptrdiff_t>(avant), toutes.end());
+  };
+  auto recus = mesurees();
   for (int essai = 0; essai < 20 && recus.size() < appuis.size(); ++essai) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    recus = arrivees(devserver.log());
+    recus = mesurees();
   }
   if (recus.size() != appuis.size()) {
     throw std::runtime_error(std::to_string(appuis.size()) + " key events but " + std::to_string(recus.size()) +
