@@ -66,7 +66,9 @@ std::vector<double> delais(const DevserverProcess& devserver) {
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     avant = arrivees(devserver.log()).size();
   }
-  if (avant == 0 || avant % 2 != 0) throw std::runtime_error("the game never answered the first key presses");
+  if (avant == 0) throw std::runtime_error("the game never answered the first key presses");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  avant = arrivees(devserver.log()).size();
   std::vector<double> appuis;
   for (int n = 0; n < kAllersRetours; ++n) {
     for (const char* code : {"ArrowRight", "ArrowLeft"}) {
