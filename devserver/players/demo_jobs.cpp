@@ -18,7 +18,7 @@ const Job* find(std::uint16_t id) {
   return nullptr;
 }
 
-Field u16(std::int64_t value) { return integerField(FieldType::U16, value); }
+using namespace fields;
 
 }  // namespace
 

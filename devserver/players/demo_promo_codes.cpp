@@ -7,7 +7,7 @@
 namespace lks::devserver {
 namespace {
 
-Field i32(std::int64_t value) { return integerField(FieldType::I32, value); }
+using namespace fields;
 
 struct Item {
   std::int32_t code, picture;

@@ -14,7 +14,7 @@ constexpr std::uint8_t kPointsAtSkillBar = 1;
 // Inside the yard, a few steps east of the spawn point.
 constexpr double kPlaceX = 260, kPlaceY = 120;
 
-Field i32(std::int64_t value) { return integerField(FieldType::I32, value); }
+using namespace fields;
 
 Message objective(std::int32_t id, const char* text, std::uint8_t target, bool placed) {
   std::vector<Field> fields{i32(id), strField(text), integerField(FieldType::U8, target), boolField(placed)};

@@ -10,7 +10,7 @@ namespace {
 constexpr std::uint8_t kGame = 128, kStable = 62, kPetRenamed = 63, kPetOut = 103;
 constexpr std::uint8_t kPetCreature = 3;
 
-Field u16(std::int64_t value) { return integerField(FieldType::U16, value); }
+using namespace fields;
 
 }  // namespace
 

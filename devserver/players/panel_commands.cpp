@@ -26,8 +26,7 @@ constexpr std::int32_t kDemoExperience = 180, kDemoFullLevel = 200, kDemoLevel =
 
 std::vector<Message> usage(const char* text) { return {Message{kGame, kConsole, {strField(text)}}}; }
 
-Field u16(std::int64_t value) { return integerField(FieldType::U16, value); }
-Field i32(std::int64_t value) { return integerField(FieldType::I32, value); }
+using namespace fields;
 
 std::optional<std::uint16_t> identifier(std::string_view word) {
   const auto value = commandNumber<long>(word);

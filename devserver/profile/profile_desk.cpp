@@ -9,10 +9,7 @@
 namespace lks::devserver {
 namespace {
 
-Field u8(std::int64_t v) { return integerField(FieldType::U8, v); }
-Field u16(std::int64_t v) { return integerField(FieldType::U16, v); }
-Field i16(std::int64_t v) { return integerField(FieldType::I16, v); }
-Field i32(std::int64_t v) { return integerField(FieldType::I32, v); }
+using namespace fields;
 
 constexpr std::int64_t kHeadSlot = 1;
 constexpr std::int64_t kWornHat = 100;  // its picture is the demo content's equipment 100

@@ -36,6 +36,16 @@ inline Field integerField(FieldType type, std::int64_t value) { return Field{typ
 inline Field boolField(bool value) { return integerField(FieldType::Bool, value ? 1 : 0); }
 inline Field strField(std::string text) { return Field{FieldType::Str, 0, 0, std::move(text), {}}; }
 
+// The integer fields by their wire type, for the modules that write messages field by field
+// (`using namespace fields;`).
+namespace fields {
+inline Field u8(std::int64_t value) { return integerField(FieldType::U8, value); }
+inline Field i8(std::int64_t value) { return integerField(FieldType::I8, value); }
+inline Field u16(std::int64_t value) { return integerField(FieldType::U16, value); }
+inline Field i16(std::int64_t value) { return integerField(FieldType::I16, value); }
+inline Field i32(std::int64_t value) { return integerField(FieldType::I32, value); }
+}  // namespace fields
+
 class MessageTextError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

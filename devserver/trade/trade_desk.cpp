@@ -38,7 +38,7 @@ std::optional<DemoItem> itemOf(std::int32_t player, std::uint16_t id) {
   return std::nullopt;
 }
 
-Field i32(std::int64_t v) { return integerField(FieldType::I32, v); }
+using namespace fields;
 
 // u8 count, then per item u16 identifier, i32 icon, string name.
 std::vector<Field> itemList(std::int32_t player) {

@@ -27,9 +27,7 @@ constexpr std::uint16_t kEntryCookingTenths = 600;
 constexpr long kDefaultHurt = 50;
 constexpr std::int32_t kVillager = 3001, kGuard = 3002, kFirstIngredient = 3101;
 
-Field u8(std::int64_t value) { return integerField(FieldType::U8, value); }
-Field u16(std::int64_t value) { return integerField(FieldType::U16, value); }
-Field i32(std::int64_t value) { return integerField(FieldType::I32, value); }
+using namespace fields;
 
 std::vector<LookPiece> clothes(std::initializer_list<const char*> names) {
   std::vector<LookPiece> pieces;

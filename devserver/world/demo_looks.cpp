@@ -6,10 +6,7 @@
 namespace lks::devserver {
 namespace {
 
-Field u8(std::int64_t value) { return integerField(FieldType::U8, value); }
-Field i8(std::int64_t value) { return integerField(FieldType::I8, value); }
-Field u16(std::int64_t value) { return integerField(FieldType::U16, value); }
-Field i16(std::int64_t value) { return integerField(FieldType::I16, value); }
+using namespace fields;
 
 struct Outfit {
   const char* name;

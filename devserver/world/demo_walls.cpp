@@ -11,8 +11,7 @@ using namespace world_code;
 constexpr std::int32_t kFirstDoorSectionId = 9500;
 constexpr int kDoorSections = 4;
 
-Field i32(std::int64_t v) { return integerField(FieldType::I32, v); }
-Field i16(std::int64_t v) { return integerField(FieldType::I16, v); }
+using namespace fields;
 
 Message doorWall() {
   const Wall& d = DemoWalls::kDoor;

@@ -25,9 +25,7 @@ constexpr std::uint8_t kStanding = 255;
 constexpr double kFirstChoiceMs = 1000;  // creatures stand still for the first second
 constexpr double kChoiceSpreadMs = 2000;
 
-Field i16(std::int64_t value) { return integerField(FieldType::I16, value); }
-Field i32(std::int64_t value) { return integerField(FieldType::I32, value); }
-Field u16(std::int64_t value) { return integerField(FieldType::U16, value); }
+using namespace fields;
 
 Message console(const std::string& text) { return Message{kGame, kConsole, {strField(text)}}; }
 

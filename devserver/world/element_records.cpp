@@ -3,8 +3,7 @@
 namespace lks::devserver {
 namespace {
 
-Field u8(std::int64_t value) { return integerField(FieldType::U8, value); }
-Field u16(std::int64_t value) { return integerField(FieldType::U16, value); }
+using namespace fields;
 
 }  // namespace
 

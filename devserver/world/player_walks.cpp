@@ -14,7 +14,7 @@ using namespace world_code;
 
 constexpr std::uint8_t kStanding = 255;
 
-Field i32(std::int64_t value) { return integerField(FieldType::I32, value); }
+using namespace fields;
 
 }  // namespace
 
