@@ -116,6 +116,10 @@ class LKSTrek : public ModuleZelk {
   // Throws ErreurZelk when there is no connection.
   static void envoyer(MsgZelk& message);
   static void envoyer(MsgZelk&& message) { envoyer(message); }
+  // Sends when the client runs; a window shown without one (as in its tests) sends nothing.
+  static void envoyerSiLance(MsgZelk&& message) {
+    if (instance) envoyer(message);
+  }
 
   std::string familleTraduction() const override { return "lkstrk"; }
 

@@ -17,10 +17,6 @@ namespace {
 
 std::string pourcent(double valeur) { return std::to_string(valeur) + "%"; }
 
-void prevenir(MsgZelk&& message) {
-  if (LKSTrek::instance) LKSTrek::envoyer(message);
-}
-
 }  // namespace
 
 void NotificationTRK::initialisationPaquets(ProtoMZelk& protocole) {
@@ -102,7 +98,7 @@ NotificationTRK& NotificationTRK::afficher(const std::string& texte, std::option
       }
     });
   }
-  prevenir(ProtoTRK::enregistrerNouvelleNotification(carte.identifiant_, texte));
+  LKSTrek::envoyerSiLance(ProtoTRK::enregistrerNouvelleNotification(carte.identifiant_, texte));
   return carte;
 }
 
@@ -126,7 +122,7 @@ void NotificationTRK::fermer(bool prevenirServeur) {
   if (!estAffichee_) return;
   estAffichee_ = false;
   if (fermetureAuto_) platform::clearTimer(*std::exchange(fermetureAuto_, std::nullopt));
-  if (prevenirServeur) prevenir(ProtoTRK::demandeFermetureNotification(identifiant_));
+  if (prevenirServeur) LKSTrek::envoyerSiLance(ProtoTRK::demandeFermetureNotification(identifiant_));
   if (animation_) animation_->supprimer();
   animation_ = AnimMath::animBoucle(DUREE_DISPARITION_MS, [this](double p) { carte_.defCSS("opacity", std::to_string(1 - p)); });
   animation_->defMouvement(Mouvement::easeOutExpo)

@@ -28,10 +28,6 @@ I_Bouton& boutonChoix(I_Conteneur& parent, const std::string& cle, I_Element::Ac
   return bouton;
 }
 
-void envoyer(MsgZelk&& message) {
-  if (LKSTrek::instance) LKSTrek::envoyer(message);
-}
-
 }  // namespace
 
 void InterfaceMetierTRK::initialisationPaquets(ProtoMZelk& protocole) {
@@ -209,7 +205,7 @@ void InterfaceMetierTRK::dessinerListePrincipal() {
     const bool actif = &metier == metierPrincipal_;
     const std::uint16_t id = metier.id;
     auto& bouton = boutonChoix(colonne, actif ? "$ui.metierActif" : "$ui.choisir",
-                               [id](dom::Event&) { envoyer(ProtoTRK::demandeChangementMetier(true, id)); });
+                               [id](dom::Event&) { LKSTrek::envoyerSiLance(ProtoTRK::demandeChangementMetier(true, id)); });
     bouton.translation(0, "-75%");
     if (actif) bouton.desactiver();
     colonne.ajouterElement(bouton);
@@ -243,7 +239,7 @@ void InterfaceMetierTRK::dessinerListeSecondaire() {
       const bool active = &metier == metierSecondaire_ && competence == competenceSecondaire_;
       const std::uint16_t id = metier.id;
       auto& bouton = boutonChoix(colonne, active ? "$ui.competenceActive" : "$ui.choisir", [id, competence](dom::Event&) {
-        envoyer(ProtoTRK::demandeChangementMetier(false, id, competence));
+        LKSTrek::envoyerSiLance(ProtoTRK::demandeChangementMetier(false, id, competence));
       });
       bouton.translation(0, "-75%");
       if (active) bouton.desactiver();

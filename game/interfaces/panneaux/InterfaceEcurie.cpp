@@ -25,10 +25,6 @@ void marquerCellule(I_Conteneur& cellule, bool selectionnee) {
                   {"padding", selectionnee ? "0" : std::to_string(kMargeCase) + "px"}});
 }
 
-void envoyer(MsgZelk&& message) {
-  if (LKSTrek::instance) LKSTrek::envoyer(message);
-}
-
 }  // namespace
 
 void InterfaceEcurie::initialisationPaquets(ProtoMZelk& protocole) {
@@ -162,10 +158,10 @@ void InterfaceEcurie::majBoutonAppel() {
 void InterfaceEcurie::cliqueAppel() {
   if (!selection()) return;
   if (idFamilierSelectionne_ == idFamilierEnCours_) {
-    envoyer(ProtoTRK::rappelerFamilier());
+    LKSTrek::envoyerSiLance(ProtoTRK::rappelerFamilier());
     return;
   }
-  envoyer(ProtoTRK::spawnerFamilier(static_cast<std::uint16_t>(idFamilierSelectionne_)));
+  LKSTrek::envoyerSiLance(ProtoTRK::spawnerFamilier(static_cast<std::uint16_t>(idFamilierSelectionne_)));
   fermer();
 }
 
@@ -173,7 +169,7 @@ void InterfaceEcurie::validerNom() {
   const Familier* familier = selection();
   if (!familier) return;
   const std::string nom(sansEspacesAutour(champNom_.recupTexte()));
-  if (nom != familier->nom) envoyer(ProtoTRK::changerNomFamilier(static_cast<std::uint16_t>(idFamilierSelectionne_), nom));
+  if (nom != familier->nom) LKSTrek::envoyerSiLance(ProtoTRK::changerNomFamilier(static_cast<std::uint16_t>(idFamilierSelectionne_), nom));
 }
 
 void InterfaceEcurie::montrerValider(bool oui) { boutonValider_.defCSS("display", oui ? "" : "none"); }

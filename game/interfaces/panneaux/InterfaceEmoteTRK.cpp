@@ -29,7 +29,7 @@ InterfaceEmoteTRK::InterfaceEmoteTRK() {
     sprite->anchor = {0.5f, 0.5f};
     UtilPIXI::rendreElementCliquable(*sprite, [numero](scene::Container&) {
       fermer();
-      if (LKSTrek::instance) LKSTrek::envoyer(ProtoTRK::emoji(static_cast<std::uint8_t>(numero)));
+      LKSTrek::envoyerSiLance(ProtoTRK::emoji(static_cast<std::uint8_t>(numero)));
     });
     emotes_[static_cast<std::size_t>(numero - 1)] = &roue().addChild(std::move(sprite));
   }

@@ -102,7 +102,7 @@ void InterfaceRecompenseRencontre::cliquerCadeau(std::size_t position) {
 
 void InterfaceRecompenseRencontre::clicBoutonValider() {
   if (!selection_) return;
-  if (LKSTrek::instance) LKSTrek::envoyer(ProtoTRK::selectionRecompenseCoffre(coffre_, cadeaux_[*selection_].identifiant));
+  LKSTrek::envoyerSiLance(ProtoTRK::selectionRecompenseCoffre(coffre_, cadeaux_[*selection_].identifiant));
   fermer();
 }
 

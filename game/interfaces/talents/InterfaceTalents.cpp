@@ -37,10 +37,6 @@ int alternative(int palier) {
 
 std::string image(const std::string& chemin) { return LKSTrek::recupImageDistance(chemin); }
 
-void envoyer(MsgZelk&& message) {
-  if (LKSTrek::instance) LKSTrek::envoyer(message);
-}
-
 }  // namespace
 
 int InterfaceTalents::prixPalier(int palier, bool alternativePossedee) {
@@ -309,19 +305,19 @@ I_Conteneur* InterfaceTalents::palier(std::uint16_t arbre, int numero) {
 void InterfaceTalents::cliquerOnglet(std::uint8_t type) {
   const auto it = talents_.find(talentEnCours_);
   const bool connu = talentEnCours_ != 0 && it != talents_.end();
-  envoyer(ProtoTRK::demandeAffichageInterfaceTalents(type, connu ? it->second.arbre : 0,
+  LKSTrek::envoyerSiLance(ProtoTRK::demandeAffichageInterfaceTalents(type, connu ? it->second.arbre : 0,
                                                      connu ? static_cast<std::uint8_t>(it->second.palier) : 0));
 }
 
 void InterfaceTalents::cliquerPalier(std::uint16_t arbre, int numero) {
-  envoyer(ProtoTRK::demandeAffichageInterfaceTalents(static_cast<std::uint8_t>(typeArbresEnCours_), arbre,
+  LKSTrek::envoyerSiLance(ProtoTRK::demandeAffichageInterfaceTalents(static_cast<std::uint8_t>(typeArbresEnCours_), arbre,
                                                      static_cast<std::uint8_t>(numero)));
 }
 
 void InterfaceTalents::clicObtenir() {
   const auto it = talents_.find(talentEnCours_);
   if (it == talents_.end()) return;
-  envoyer(ProtoTRK::demandeActivationTalent(it->second.arbre, static_cast<std::uint8_t>(it->second.palier)));
+  LKSTrek::envoyerSiLance(ProtoTRK::demandeActivationTalent(it->second.arbre, static_cast<std::uint8_t>(it->second.palier)));
 }
 
 }  // namespace lks
