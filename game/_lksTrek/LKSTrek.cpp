@@ -61,13 +61,6 @@ namespace {
 constexpr double kDureeImageMs = 16.66666;  // one frame at 60 Hz
 constexpr double kImagesMaxParEtape = 5;
 
-// The small scenes of the windows (portraits, icons), drawn after the main scene with its renderer and
-// freed before it.
-std::unique_ptr<scene::SceneViews>& vuesFenetres() {
-  static std::unique_ptr<scene::SceneViews> vues;
-  return vues;
-}
-
 std::unique_ptr<LKSTrek>& applicationLancee() {
   static std::unique_ptr<LKSTrek> application;
   return application;
@@ -213,13 +206,13 @@ void LKSTrek::creerRendu() {
   if (contexte_) {
     renderer_ = std::make_unique<scene::Renderer>(
         *contexte_, scene::RendererOptions{.width = 640, .height = 480, .background = 0x222222, .roundPixels = true});
-    vuesFenetres() = std::make_unique<scene::SceneViews>(*renderer_);
+    vuesFenetres_ = std::make_unique<scene::SceneViews>(*renderer_);
     MoteurScene::instance().rendu = renderer_.get();
-    MoteurScene::instance().vues = vuesFenetres().get();
+    MoteurScene::instance().vues = vuesFenetres_.get();
     etapesTicker_.push_back(ticker_.add(
         [this, premiere = true](double) mutable {
           renderer_->render(*scene_);
-          vuesFenetres()->renderAll();
+          vuesFenetres_->renderAll();
           if (std::exchange(premiere, false)) marquerPremiereImage();
         },
         scene::Ticker::kUtility));
@@ -504,11 +497,11 @@ void LKSTrek::detruireRendu() {
   coucheInterfacePixi_ = nullptr;
   souris_.reset();
   scene_.reset();
-  if (MoteurScene::instance().vues == vuesFenetres().get()) {
+  if (MoteurScene::instance().vues == vuesFenetres_.get()) {
     MoteurScene::instance().vues = nullptr;
     MoteurScene::instance().rendu = nullptr;
   }
-  vuesFenetres().reset();
+  vuesFenetres_.reset();
   renderer_.reset();
   contexte_.reset();
   if (canvas_) canvas_.detach();

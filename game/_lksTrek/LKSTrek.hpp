@@ -28,6 +28,7 @@ namespace scene {
 class AnimationFrames;
 class GlContext;
 class Renderer;
+class SceneViews;
 class Texture;
 }  // namespace scene
 
@@ -186,6 +187,9 @@ class LKSTrek : public ModuleZelk {
   std::unique_ptr<ClavierTRK> clavier_;
   std::unique_ptr<scene::GlContext> contexte_;
   std::unique_ptr<scene::Renderer> renderer_;
+  // The windows' small scenes (portraits, icons), drawn after the main scene with its renderer and freed
+  // before it.
+  std::unique_ptr<scene::SceneViews> vuesFenetres_;
   std::unique_ptr<scene::Container> scene_;
   std::unique_ptr<SourisSceneTRK> souris_;
   scene::Ticker ticker_;
