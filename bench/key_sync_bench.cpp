@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/devserver_process.hpp"
+#include "tests/support/game_page.hpp"
 #include "tests/support/guest_session.hpp"
 #include "tests/support/host_process.hpp"
 
@@ -29,9 +30,7 @@ constexpr auto kFinDuFondu = std::chrono::seconds(2);
 
 // Dispatches one key event on the page and returns the wall-clock time just before, in ms since 1970.
 std::string touche(const char* type, const char* code) {
-  return std::string("const t = performance.timeOrigin + performance.now();"
-                     "document.body.dispatchEvent(new KeyboardEvent('") +
-         type + "', {key: '" + code + "', code: '" + code + "', bubbles: true})); return t;";
+  return "const t = performance.timeOrigin + performance.now();" + evenementTouche(type, code) + " return t;";
 }
 
 // The arrival times of the player's synchronisations, in ms since 1970, from the devserver's log lines

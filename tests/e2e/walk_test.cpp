@@ -57,11 +57,6 @@ std::string arreteA(std::int32_t id, double x, double y) {
   return js.str();
 }
 
-std::string touche(const char* type, const char* code) {
-  return std::string("document.body.dispatchEvent(new KeyboardEvent('") + type + "', {key: '" + code + "', code: '" +
-         code + "', bubbles: true}));";
-}
-
 class WalkTest : public DevserverHostTest {
  protected:
   void SetUp() override {
@@ -125,12 +120,12 @@ TEST_F(WalkTest, TwoPlayersSeeEachOtherWalkAndTheServerCorrectsLiesAndTheSlowZon
   // The host walks right with its arrow key for two seconds, through the zone (x 100 to 260) where the
   // server halves its speed: the server corrects it on the way, and the other player's last news of
   // the walk is where the host itself ends.
-  session_->script(touche("keydown", "ArrowRight"));
+  session_->script(evenementTouche("keydown", "ArrowRight"));
   EXPECT_TRUE(session_->attendre("lksSonde.mobile(" + std::to_string(kHote) + ").serveurX > 150"))
       << sonde(kHote);
   session_->capture(fs::path(LKS_ARTIFACTS) / "walk-slow-zone.png");
   std::this_thread::sleep_for(std::chrono::milliseconds(800));
-  session_->script(touche("keyup", "ArrowRight"));
+  session_->script(evenementTouche("keyup", "ArrowRight"));
 
   std::optional<Cap> dernier;
   for (auto trame = nextAbout(autre, 7, kHote); trame; trame = nextAbout(autre, 7, kHote)) {
