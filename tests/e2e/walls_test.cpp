@@ -46,15 +46,22 @@ class WallsTest : public DevserverHostTest {
     session.saisir(session.attendreElement(kChampChat), ligne + kEntree);
     ASSERT_TRUE(attendreJournal(avant, std::regex(reponse))) << ligne;
   }
+  // Moves the player with the devserver's /tp, and waits until the page has placed it there: a key pressed
+  // before the page has read the move would walk from the old place and be cut short by it.
+  void teleporter(WebDriverSession& session, int x, int y) {
+    const std::string xy = std::to_string(x) + ", float " + std::to_string(y);
+    commande(session, "/tp " + std::to_string(x) + " " + std::to_string(y), R"(send \(128, 104\) i32 \d+, float )" + xy);
+    EXPECT_TRUE(session.attendre("(() => { const m = lksSonde.mobile(" + std::to_string(kJoueur) + "); return m.serveurX == " +
+                                 std::to_string(x) + " && m.serveurY == " + std::to_string(y) + " && !m.enMarche; })()"))
+        << "the page never placed the player at " << x << ", " << y;
+  }
   // Holds an arrow key (through the page's own key events, the chat line let go first) until the
   // player's mobile meets `condition` (a JavaScript expression on `m`, the mobile as the page's probe
   // shows it), half a second more to show it stays there, and says where the client reported the player
   // standing when the key was released.
   std::optional<Arret> marcher(WebDriverSession& session, const std::string& touche, const std::string& condition) {
     const auto evenement = [&](const char* type) {
-      session.script(std::string("if (document.activeElement) document.activeElement.blur();"
-                                 "document.body.dispatchEvent(new KeyboardEvent('") +
-                     type + "', {key: '" + touche + "', code: '" + touche + "', bubbles: true}));");
+      session.script("if (document.activeElement) document.activeElement.blur();" + evenementTouche(type, touche));
     };
     const std::size_t avant = devserver_.log().size();
     evenement("keydown");
@@ -78,7 +85,7 @@ TEST_F(WallsTest, TheYardsWallsTheDoorAndTheArenaStopThePlayerWithoutACorrection
   const auto image = [&](const char* nom) { session.capture(fs::path(LKS_ARTIFACTS) / nom); };
 
   // East into the wall at x = 300, north of the slow zone that only the server knows.
-  commande(session, "/tp 0 -100", R"(send \(128, 104\) i32 \d+, float 0, float -100)");
+  teleporter(session, 0, -100);
   auto arret = marcher(session, "ArrowRight", "m.serveurX > 298");
   ASSERT_TRUE(arret) << "no stop reached the devserver";
   EXPECT_GE(arret->x, 299);
@@ -88,7 +95,7 @@ TEST_F(WallsTest, TheYardsWallsTheDoorAndTheArenaStopThePlayerWithoutACorrection
 
   // The door shut across the gate (x -40 to 40 of the south wall, y = 300), from 100 north of it.
   commande(session, "/door", "the yard's gate is shut");
-  commande(session, "/tp 0 200", R"(send \(128, 104\) i32 \d+, float 0, float 200)");
+  teleporter(session, 0, 200);
   arret = marcher(session, "ArrowDown", "m.serveurY > 298");
   ASSERT_TRUE(arret);
   EXPECT_GE(arret->y, 299);
@@ -103,7 +110,7 @@ TEST_F(WallsTest, TheYardsWallsTheDoorAndTheArenaStopThePlayerWithoutACorrection
 
   // An arena of radius 250 around the middle of the yard: walking west stops at its rim, short of the
   // west wall at x = -300.
-  commande(session, "/tp 0 0", R"(send \(128, 104\) i32 \d+, float 0, float 0)");
+  teleporter(session, 0, 0);
   commande(session, "/arena", "an arena around you");
   arret = marcher(session, "ArrowLeft", "m.serveurX < -235");
   ASSERT_TRUE(arret);
