@@ -23,6 +23,7 @@
 #include "devserver/script/script.hpp"
 #include "devserver/trade/trade_desk.hpp"
 #include "devserver/web/web_host.hpp"
+#include "devserver/world/demo_dialogue.hpp"
 #include "devserver/world/demo_world.hpp"
 #include "devserver/world/movement_protocol.hpp"
 #include "devserver/world/world_ticker.hpp"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     stable.registerProtocol(dispatcher);
     registerPromoCodeProtocol(dispatcher);
     registerEmoteProtocol(dispatcher);
+    registerDialogueProtocol(dispatcher);
     DemoWorld world(std::move(clips), options.worldSeed);
     registerChatProtocol(dispatcher, lobby, [&trades, &profiles, &stable, &world, &lobby](std::string_view line, ClientContext& client) {
       if (trades.command(line, client) || profiles.command(line, client) || stable.command(line, client)) return true;

@@ -7,6 +7,7 @@
 
 #include "devserver/players/command_words.hpp"
 #include "devserver/world/demo_clips.hpp"
+#include "devserver/world/demo_dialogue.hpp"
 #include "devserver/world/demo_looks.hpp"
 #include "devserver/world/world_codes.hpp"
 
@@ -92,6 +93,20 @@ std::vector<Message> DemoCast::entryNews() const {
   return news;
 }
 
+std::vector<Message> DemoCast::talk(double playerX, double playerY) {
+  const MobileRecord* speaker = nullptr;
+  double best = kTalkReach;
+  for (const MobileRecord& m : mobiles_) {
+    const double d = std::hypot(m.x - playerX, m.y - playerY);
+    if (!m.name.empty() && d < best) {
+      best = d;
+      speaker = &m;
+    }
+  }
+  if (!speaker) return say("nobody within 300 units to talk to: the villager stands by the spawn point");
+  return {dialogueMessage(*speaker, ++lastDialogue_, kDemoDialogue)};
+}
+
 std::optional<std::vector<Message>> DemoCast::command(std::string_view line, std::int32_t playerId, double playerX,
                                                       double playerY, std::vector<Standing> near) {
   const auto w = commandWords(line);
@@ -133,6 +148,7 @@ std::optional<std::vector<Message>> DemoCast::command(std::string_view line, std
     h.now = hurt ? static_cast<std::uint16_t>(std::max<long>(0, h.now - *amount)) : kHealth;
     return std::vector{healthMessage(nearest->id, before)};
   }
+  if (w[0] == "/talk") return w.size() == 1 ? talk(playerX, playerY) : say("usage: /talk");
   if (w[0] == "/cook") {
     if (w.size() == 2 && w[1] == "clean") {
       return std::vector{Message{kGame, kCookingTime, {i32(kPotId), u16(kCleaningTenths), u16(kCleaningTenths), boolField(true)}}};

@@ -29,10 +29,13 @@ struct Standing {
 //   /heal             gives it all its health back
 //   /cook [N|clean|signal]  puts N ingredients (0 to 3, 3 when left out) in the pot and starts 20 s of
 //                     cooking; "clean" shows 10 s of cleaning; "signal" makes the pot call for attention
+//   /talk             the character nearest the player, when within 300 units, says three pages
 class DemoCast {
  public:
   static constexpr std::int32_t kPotId = 100;
   static constexpr std::uint16_t kHealth = 200;
+  static constexpr double kTalkReach = 300;  // the client shows no dialogue from farther
+  static constexpr std::uint16_t kDemoDialogue = 1;
 
   // `enemies` are the wandering creatures, with the number of health bars each shows.
   explicit DemoCast(const DemoClips& clips, std::vector<std::pair<std::int32_t, std::uint8_t>> enemies);
@@ -53,9 +56,11 @@ class DemoCast {
   };
   Message healthMessage(std::int32_t id, std::uint16_t before) const;
   std::vector<Message> cook(std::uint8_t count) const;
+  std::vector<Message> talk(double playerX, double playerY);
 
   std::vector<MobileRecord> mobiles_;
   std::map<std::int32_t, Health> health_;
+  std::int32_t lastDialogue_ = 0;
 };
 
 }  // namespace lks::devserver

@@ -21,6 +21,7 @@
 #include "game/interfaces/panneaux/InterfaceEmoteTRK.hpp"
 #include "game/interfaces/panneaux/InterfaceMenuTRK.hpp"
 #include "game/interfaces/panneaux/promoCodesTRK.hpp"
+#include "game/interfaces/quetes/InterfaceDialogueTRK.hpp"
 #include "game/interfaces/quetes/InterfaceQueteTRK.hpp"
 #include "game/interfaces/panneaux/InterfaceLiensExternesTRK.hpp"
 #include "game/interfaces/recompenses/InterfaceRecompense.hpp"
@@ -64,6 +65,7 @@ void EtatTRK::reinitialiser() {
   InterfaceCarteMondeTRK::detruire();
   InterfaceEmoteTRK::detruire();
   InterfaceQueteTRK::detruire();
+  InterfaceDialogueTRK::detruire();
   InterfaceEcurie::detruire();
   InterfaceMenuTRK::detruire();
   promoCodesTRK::detruire();

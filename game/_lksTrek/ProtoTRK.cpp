@@ -12,6 +12,7 @@
 #include "game/interfaces/metiers/InterfaceMetierTRK.hpp"
 #include "game/interfaces/panneaux/InterfaceCarteMondeTRK.hpp"
 #include "game/interfaces/panneaux/InterfaceEcurie.hpp"
+#include "game/interfaces/quetes/InterfaceDialogueTRK.hpp"
 #include "game/interfaces/quetes/InterfaceQueteTRK.hpp"
 #include "game/interfaces/recompenses/InterfaceRecompense.hpp"
 #include "game/interfaces/recompenses/InterfaceRecompenseRencontre.hpp"
@@ -38,6 +39,7 @@ void ProtoTRK::initialisation(ProtoMZelk& protocole) {
   InterfaceCarteMondeTRK::initialisationPaquets(protocole);
   InterfaceEcurie::initialisationPaquets(protocole);
   InterfaceQueteTRK::initialisationPaquets(protocole);
+  InterfaceDialogueTRK::initialisationPaquets(protocole);
   InterfaceRecompense::initialisationPaquets(protocole);
   ClavierTRK::initialisationPaquets(protocole);
   ClipNomTRK::initialisationPaquets(protocole);

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "devserver/protocol/message_codec.hpp"
+#include "devserver/world/demo_dialogue.hpp"
 #include "devserver/world/demo_world.hpp"
 #include "devserver/world/player_walks.hpp"
+#include "tests/devserver/recording_client.hpp"
 #include "tests/devserver/wire_bytes.hpp"
 
 namespace lks::devserver {
@@ -232,6 +234,38 @@ TEST(PlayerWalks, TheArenaHoldsItsPlayerOnTheServerAsOnTheClient) {
   for (const char* mauvaise : {"/arena -1", "/arena 5001", "/arena nan", "/arena inf", "/arena 1 2", "/arena big"}) {
     EXPECT_EQ(z.commande(mauvaise), std::vector<Bytes>{console("usage: /arena [RADIUS 0-5000]")}) << mauvaise;
   }
+}
+
+// (128, 79): i32 dialogue, i32 speaker, its clip, bool has look, its look, u16 text, bool end notice wanted.
+TEST(PlayerWalks, TalkingBringsADialogueFromTheNearestCharacterWithinReach) {
+  DansLeMonde z;
+  const Bytes chapeau = str("tete") + u8(1) + u16(101) + i16(24) + i16(60);
+  const Bytes casquette = str("tete") + u8(1) + u16(100) + i16(24) + i16(52);
+  const Bytes pourpoint = str("corps") + u8(1) + u16(102) + i16(20) + i16(38);
+  const Bytes bottes = str("jambe1") + u8(1) + u16(103) + i16(7) + i16(3) + str("jambe2") + u8(1) + u16(103) + i16(7) + i16(3);
+  const auto dialogue = [](std::int32_t numero, std::int32_t pnj, const Bytes& look) {
+    return code(128, 79) + i32(numero) + i32(pnj) + Bytes{'<', 'j', 'o', 'u', 'e', 'u', 'r', '>'} + u8(1) + look + u16(1) + u8(1);
+  };
+  const struct {
+    const char* ligne;
+    std::vector<Bytes> reponse;
+  } cas[] = {
+      {"/talk", {dialogue(1, 3001, u8(2) + chapeau + pourpoint)}},  // the villager, 125 units from the spawn
+      {"/tp 300 100", {code(128, 104) + i32(kId) + f32(300) + f32(100)}},
+      {"/talk", {dialogue(2, 3002, u8(4) + casquette + pourpoint + bottes)}},  // the guard, 180 units away
+      {"/tp 440 40", {code(128, 104) + i32(kId) + f32(440) + f32(40)}},
+      {"/talk", {console("nobody within 300 units to talk to: the villager stands by the spawn point")}},  // 310
+      {"/talk now", {console("usage: /talk")}},
+  };
+  for (const auto& c : cas) EXPECT_EQ(z.commande(c.ligne), c.reponse) << c.ligne;
+
+  Dispatcher dispatcher;
+  registerDialogueProtocol(dispatcher);
+  test::RecordingClient zoe;
+  const Message fin = parseMessage("(144, 41) i32 2");
+  ASSERT_NE(dispatcher.find(144, 41), nullptr);
+  dispatcher.find(144, 41)->handler(fin, zoe);
+  EXPECT_EQ(zoe.events, std::vector<std::string>{"the player is done with dialogue 2"});
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "platform/dom/native/native_document.hpp"
 #include "platform/dom/native/node_data.hpp"
@@ -11,6 +12,7 @@ struct DocumentState {
   std::shared_ptr<NodeData> window, document, html, body;
   std::weak_ptr<NodeData> active;
   ListenerId nextListener = 1;
+  NativeDocument::Layout layout;
 };
 
 std::shared_ptr<NodeData> makeData(std::string_view tag) {
@@ -181,7 +183,13 @@ std::string Node::getString(std::string_view property) const { return lookup(dat
 void Node::setNumber(std::string_view property, double value) {
   data_->numbers.insert_or_assign(std::string(property), value);
 }
-double Node::getNumber(std::string_view property) const { return lookup(data_->numbers, property, 0.0); }
+double Node::getNumber(std::string_view property) const {
+  if (const auto it = data_->numbers.find(property); it != data_->numbers.end()) return it->second;
+  if (const auto& layout = doc().layout) {
+    if (const auto figure = layout(*this, property)) return *figure;
+  }
+  return 0.0;
+}
 void Node::setFlag(std::string_view property, bool value) { data_->flags.insert_or_assign(std::string(property), value); }
 bool Node::getFlag(std::string_view property) const { return lookup(data_->flags, property, false); }
 Rect Node::boundingRect() const { return data_->rect; }
@@ -252,6 +260,8 @@ bool NativeDocument::key(std::string_view type, std::string_view key, std::strin
 Node NativeDocument::activeElement() { return Node(doc().active.lock()); }
 
 void NativeDocument::setRect(const Node& node, Rect rect) { node.data()->rect = rect; }
+
+void NativeDocument::setLayout(Layout layout) { doc().layout = std::move(layout); }
 
 std::vector<Node> NativeDocument::findAll(const Node& root, const std::function<bool(const Node&)>& match) {
   std::vector<Node> found;
