@@ -162,5 +162,20 @@ TEST(DevserverPlayers, AccountsPersistAcrossRestartsAndPasswordsStayOutOfTheLog)
   EXPECT_EQ(second.receive(), failure(1));
 }
 
+TEST(DevserverPlayers, TalkingBringsTheVillagersDialogueAndTheEndNoticeIsLogged) {
+  DevserverProcess server;
+  Player guest(server.gamePort(), 1);
+  guest.send(login("Souris", ""));
+  ASSERT_TRUE(nextOf(guest, 2)) << "no world entry";
+
+  // (128, 79) i32 dialogue, i32 speaker, then its clip: from the villager who stands by the spawn.
+  guest.send(code(6, 6) + str("/talk"));
+  const auto dialogue = nextOf(guest, 79);
+  ASSERT_TRUE(dialogue);
+  EXPECT_EQ(Player::after(*dialogue, 2, 8), i32(1) + i32(3001));
+  guest.send(code(144, 41) + i32(1));
+  EXPECT_TRUE(server.waitForLog("the player is done with dialogue 1")) << server.log();
+}
+
 }  // namespace
 }  // namespace lks::test

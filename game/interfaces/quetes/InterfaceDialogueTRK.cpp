@@ -142,7 +142,10 @@ InterfaceDialogueTRK::~InterfaceDialogueTRK() {
   boite_.retirer();
 }
 
-MobileTRK* InterfaceDialogueTRK::mobile() const { return vieMobile_.expired() ? nullptr : mobile_; }
+// A speaker taken out of the world may still fade out on screen: it speaks no more.
+MobileTRK* InterfaceDialogueTRK::mobile() const {
+  return vieMobile_.expired() || mobile_->mondeEnCours == nullptr ? nullptr : mobile_;
+}
 
 void InterfaceDialogueTRK::initialisation(std::int32_t identifiant, MobileTRK& mobile, const std::string& nom,
                                           std::unique_ptr<ClipAnim> clip, const std::string& texte, bool retourFin) {

@@ -61,6 +61,16 @@ int lignes(const std::string& texte, double largeurPx) {
   return total;
 }
 
+// `nombre` words of four letters from the `premier`-th letter: "aaaa bbbb …", four to a line of 20.
+std::string mots(int premier, int nombre) {
+  std::string texte;
+  for (int n = premier; n < premier + nombre; ++n) {
+    if (!texte.empty()) texte += ' ';
+    texte += std::string(4, static_cast<char>('a' + n));
+  }
+  return texte;
+}
+
 class DialogueTest : public test::FenetreJeuTest {
  protected:
   void SetUp() override {
@@ -73,7 +83,7 @@ class DialogueTest : public test::FenetreJeuTest {
     TradZelk::selectionnerLangue("en");
     dom::NativeDocument::setLayout([this](const dom::Node& noeud, std::string_view propriete) -> std::optional<double> {
       if (propriete == "clientWidth") return largeurChamp_;
-      if (propriete != "offsetHeight") return std::nullopt;
+      if (propriete != "offsetHeight" || noeud.style("width").empty()) return std::nullopt;
       return 24.0 * lignes(noeud.text(), std::stod(noeud.style("width")));
     });
   }
@@ -152,13 +162,9 @@ TEST_F(DialogueTest, PagesAreCutAtMarkersAndAtTheBoxHeightAndEmptyPagesAreSkippe
       {"one marker", "Hello _P_ there", {"Hello", "there"}},
       {"markers first, doubled and last", "_P_ Hello _P__P_ _P_ there _P_", {"Hello", "there"}},
       {"nothing but markers", " _P_ _P_ ", {}},
-      {"five lines of words: the last goes over",
-       "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj",  // 4 words a line
-       {"aaaa bbbb cccc dddd eeee ffff gggg hhhh", "iiii jjjj"}},
+      {"five lines of words: the last words go over", mots(0, 18), {mots(0, 16), mots(16, 2)}},
       {"line breaks first", "un\ndeux trois\nquatre\ncinq six\nsept", {"un\ndeux trois\nquatre\ncinq six", "sept"}},
-      {"the overflow keeps its own page before the next marker",
-       "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii _P_ Fin",
-       {"aaaa bbbb cccc dddd eeee ffff gggg hhhh", "iiii", "Fin"}},
+      {"the overflow keeps its own page before the next marker", mots(0, 17) + " _P_ Fin", {mots(0, 16), mots(16, 1), "Fin"}},
       {"a word wider than the box wraps in it", "Hi " + mot30, {"Hi " + mot30}},
       {"a word taller than the box stands alone", "Hi " + mot100 + " ok", {"Hi", mot100, "ok"}},
   };
