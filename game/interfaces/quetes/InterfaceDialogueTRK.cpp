@@ -167,7 +167,7 @@ void InterfaceDialogueTRK::initialisation(std::int32_t identifiant, MobileTRK& m
   visible_ = true;
 
   boite_.defCSS("opacity", "1");
-  animer(0, 1, [this](double p) { boite_.defCSS("bottom", px(100 - 20 * (1 - p))); });
+  animer([this](double p) { boite_.defCSS("bottom", px(100 - 20 * (1 - p))); });
   if (MondeTRK::instance) {
     MondeTRK::instance->ajouterBoucle(NOM_BOUCLE, [](double temps) {
       if (instance_) instance_->boucle(temps);
@@ -287,7 +287,7 @@ void InterfaceDialogueTRK::animDepart() {
   if (MondeTRK::instance) MondeTRK::instance->supprimerBoucle(NOM_BOUCLE);
   fermetureEnCours_ = true;
   annulerMesure();
-  animer(1, 0, [this](double p) { boite_.defCSS("opacity", std::to_string(p)); }, [this] { fermer(); });
+  animer([this](double p) { boite_.defCSS("opacity", std::to_string(1 - p)); }, [this] { fermer(); });
 }
 
 void InterfaceDialogueTRK::fermer() {
@@ -297,9 +297,9 @@ void InterfaceDialogueTRK::fermer() {
   if (MondeTRK::instance) MondeTRK::instance->supprimerBoucle(NOM_BOUCLE);
 }
 
-void InterfaceDialogueTRK::animer(double depart, double fin, std::function<void(double)> pas, std::function<void()> apres) {
+void InterfaceDialogueTRK::animer(std::function<void(double)> pas, std::function<void()> apres) {
   if (animEnCours_) animEnCours_->supprimer();
-  animEnCours_ = AnimMath::animBoucle(DUREE_ANIMATION_MS, std::move(pas), depart, fin);
+  animEnCours_ = AnimMath::animBoucle(DUREE_ANIMATION_MS, std::move(pas));
   animEnCours_->defMouvement(Mouvement::easeOutExpo);
   if (apres) animEnCours_->defFonctionFin(std::move(apres));
   animEnCours_->boucleAuto();

@@ -78,7 +78,8 @@ class InterfaceDialogueTRK {
   void decouperDialogue();
   void majTexte(double temps);
   void montrerTexte(std::string_view visible, std::string_view reste);
-  void animer(double depart, double fin, std::function<void(double)> pas, std::function<void()> apres = nullptr);
+  // Over 600 ms on the easeOutExpo curve; pas gets the eased progress from 0 to 1.
+  void animer(std::function<void(double)> pas, std::function<void()> apres = nullptr);
   void annulerMesure();
   // The measure and the running slide or fade.
   void arreterAttentes();
