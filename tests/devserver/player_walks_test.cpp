@@ -21,7 +21,7 @@
 namespace lks::devserver {
 namespace {
 
-using namespace test::wire;
+using namespace lks::test::wire;
 
 Bytes f32(float v) { return i32(std::bit_cast<std::int32_t>(v)); }
 Bytes relay(std::int32_t id, float x, float y, std::uint8_t angle) {

@@ -101,6 +101,7 @@ class DialogueTest : public test::FenetreJeuTest {
     pnj->identifiantMobile = kPnj;
     pnj->nom = "Villageois";
     pnj->estStatique = true;
+    pnj->positionServeur = {-110, 40};
     pnj->positionVirtuelle = {-110, 40};
     monde_->ajouterMobile(std::move(pnj));
   }
@@ -138,6 +139,14 @@ class DialogueTest : public test::FenetreJeuTest {
     }
     return lues;
   }
+  // The errors of the console but the world's pictures, which no web host serves here.
+  static std::vector<std::string> erreursDialogue() {
+    auto erreurs = erreursConsole();
+    std::erase_if(erreurs, [](const std::string& e) { return e.starts_with("Picture not loaded"); });
+    return erreurs;
+  }
+  // The slide or fade's 600 ms, and the frame that ends it.
+  void finAnimation() { image(InterfaceDialogueTRK::DUREE_ANIMATION_MS + 20); }
   std::vector<std::string> finsDialogue() const {
     std::vector<std::string> fins;
     for (const auto& envoi : envois()) {
@@ -172,7 +181,7 @@ TEST_F(DialogueTest, PagesAreCutAtMarkersAndAtTheBoxHeightAndEmptyPagesAreSkippe
     SCOPED_TRACE(c.cas);
     dire(c.texte);
     EXPECT_EQ(pages(), c.pages);
-    image(InterfaceDialogueTRK::DUREE_ANIMATION_MS);
+    finAnimation();
     EXPECT_FALSE(ouverte());
   }
 }
@@ -234,7 +243,7 @@ TEST_F(DialogueTest, ClosingSendsTheEndNoticeOnceWhenWantedAndForgetsItsTimers) 
     for (int n = 0; n < 5; ++n) image(16);
     EXPECT_TRUE(boite().fermetureEnCours());
     boite().clique();
-    image(InterfaceDialogueTRK::DUREE_ANIMATION_MS);
+    finAnimation();
     EXPECT_FALSE(ouverte());
     EXPECT_FALSE(boite().boite().elementHTML.parent());
     const auto fins = finsDialogue();
@@ -251,7 +260,7 @@ TEST_F(DialogueTest, ANewDialogueReplacesTheShownOneAndTellsTheServerTheFirstIsO
   EXPECT_EQ(finsDialogue(), std::vector<std::string>{"902900000005"});
   image(InterfaceDialogueTRK::DELAI_MESURE_MS);
   EXPECT_EQ(pages(), std::vector<std::string>{"Bonjour"});
-  image(InterfaceDialogueTRK::DUREE_ANIMATION_MS);
+  finAnimation();
   EXPECT_EQ(finsDialogue(), (std::vector<std::string>{"902900000005", "902900000006"}));
 
   // Rebuilt while a page waits for its measure: the old page never shows.
@@ -266,7 +275,7 @@ TEST_F(DialogueTest, TheBoxRisesOnOpeningAndFadesOnClosing) {
   EXPECT_TRUE(boite().boite().elementHTML.parent() == LKSTrek::instance->coucheInterface());
   EXPECT_EQ(boite().champNom().champ.text(), "Villageois");
   EXPECT_EQ(boite().boite().elementHTML.style("bottom"), "80.000000px");
-  image(InterfaceDialogueTRK::DUREE_ANIMATION_MS);
+  finAnimation();
   EXPECT_EQ(boite().boite().elementHTML.style("bottom"), "100.000000px");
   EXPECT_EQ(boite().boite().elementHTML.style("opacity"), "1");
   joueur_.positionVirtuelle = {1000, 1000};
@@ -275,7 +284,7 @@ TEST_F(DialogueTest, TheBoxRisesOnOpeningAndFadesOnClosing) {
   const double opacite = std::stod(boite().boite().elementHTML.style("opacity"));
   EXPECT_GT(opacite, 0);
   EXPECT_LT(opacite, 1);
-  image(InterfaceDialogueTRK::DUREE_ANIMATION_MS);
+  finAnimation();
   EXPECT_FALSE(boite().boite().elementHTML.parent());
 }
 
@@ -302,7 +311,7 @@ TEST_F(DialogueTest, TheServersDialogueIsShownOnlyForAKnownSpeakerWithinReach) {
     joueur_.positionVirtuelle = {c.joueurX, c.joueurY};
     recevoir("804F" + i32(5) + i32(c.mobile) + kImageClip + c.fin);
     EXPECT_EQ(ouverte(), c.affiche);
-    EXPECT_EQ(!erreursConsole().empty(), c.erreur);
+    EXPECT_EQ(!erreursDialogue().empty(), c.erreur);
     if (!c.affiche) {
       EXPECT_FALSE(platform::ConsoleRecord::lines().empty()) << "a console line tells why";
       continue;
