@@ -33,6 +33,12 @@ std::optional<Bytes> create(Player& player, const std::string& name, const std::
   return player.receive();
 }
 
+// A guest logs in and receives the world's entry.
+void enterWorld(Player& guest) {
+  guest.send(login("Souris", ""));
+  ASSERT_TRUE(nextOf(guest, 2)) << "no world entry";
+}
+
 TEST(DevserverPlayers, ChatLineFromOneClientReachesBoth) {
   DevserverProcess server;
   Player zoe(server.gamePort(), 1);
@@ -66,8 +72,7 @@ TEST(DevserverPlayers, ALoginBringsTheWorldEntrySequence) {
 TEST(DevserverPlayers, AWorldCommandComesBackAsItsWorldMessageAndCreaturesWanderOnTheTick) {
   DevserverProcess server;
   Player guest(server.gamePort(), 1);
-  guest.send(login("Souris", ""));
-  ASSERT_TRUE(nextOf(guest, 2)) << "no world entry";
+  enterWorld(guest);
 
   // (128, 104) mobile, float x, float y; to the player who typed it.
   guest.send(code(6, 6) + str("/tp -25.5 300"));
@@ -165,8 +170,7 @@ TEST(DevserverPlayers, AccountsPersistAcrossRestartsAndPasswordsStayOutOfTheLog)
 TEST(DevserverPlayers, TalkingBringsTheVillagersDialogueAndTheEndNoticeIsLogged) {
   DevserverProcess server;
   Player guest(server.gamePort(), 1);
-  guest.send(login("Souris", ""));
-  ASSERT_TRUE(nextOf(guest, 2)) << "no world entry";
+  enterWorld(guest);
 
   // (128, 79) i32 dialogue, i32 speaker, then its clip: from the villager who stands by the spawn.
   guest.send(code(6, 6) + str("/talk"));
