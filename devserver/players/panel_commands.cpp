@@ -6,6 +6,7 @@
 #include "devserver/players/command_words.hpp"
 #include "devserver/players/demo_jobs.hpp"
 #include "devserver/players/demo_talents.hpp"
+#include "devserver/profile/demo_equipment.hpp"
 
 namespace lks::devserver {
 namespace {
@@ -19,6 +20,7 @@ constexpr std::uint8_t kRenumberNotification = 100;
 constexpr std::uint8_t kExperienceGain = 122;
 constexpr std::uint8_t kWorldMap = 105;
 constexpr std::uint8_t kRewards = 94;
+constexpr std::uint8_t kItemReward = 1;
 constexpr long kMostRewards = 10;
 
 constexpr std::int32_t kDemoChest = 1;
@@ -80,6 +82,13 @@ Message rewards(long count) {
   return Message{kGame, kRewards, fields};
 }
 
+// One reward, the demo's cap.
+Message itemReward() {
+  std::vector<Field> fields{u8(1), u8(kItemReward)};
+  appendEquipmentRecord(fields, kDemoCap);
+  return Message{kGame, kRewards, fields};
+}
+
 Message giftChest() {
   std::vector<Field> fields{i32(kDemoChest), integerField(FieldType::U8, 3)};
   for (int gift = 1; gift <= 3; ++gift) {
@@ -128,8 +137,9 @@ std::optional<std::vector<Message>> panelCommand(std::string_view line, const Pl
     return std::vector{DemoTalents::shared().window(player.id, 0, 0)};
   }
   if (w[0] == "/reward") {
+    if (w.size() == 2 && w[1] == "item") return std::vector{itemReward()};
     const auto count = w.size() == 1 ? std::optional<long>(3) : w.size() == 2 ? commandNumber<long>(w[1]) : std::nullopt;
-    if (!count || *count < 0 || *count > kMostRewards) return usage("usage: /reward [COUNT 0-10]");
+    if (!count || *count < 0 || *count > kMostRewards) return usage("usage: /reward [COUNT 0-10|item]");
     return std::vector{rewards(*count)};
   }
   if (w[0] == "/map") {

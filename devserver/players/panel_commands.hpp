@@ -14,6 +14,7 @@ namespace lks::devserver {
 //   /renotify OLD NEW     gives a card a new identifier
 //   /xp GAIN [BEFORE FULL LEVEL]   an experience gain (from 180 of 200 at level 2 when left out)
 //   /reward [COUNT]       a burst of COUNT rewards (3 when left out): a title, a special reward, a job, …
+//   /reward item          a burst of one item, the demo's cap
 //   /chest                a gift chest of three gifts
 //   /map                  the world map
 //   /talents              the talents window, on the weapons' trees

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "devserver/profile/demo_equipment.hpp"
 #include "devserver/trade/trade_desk.hpp"
 
 namespace lks::devserver {
@@ -12,34 +13,16 @@ namespace {
 using namespace fields;
 
 constexpr std::int64_t kHeadSlot = 1;
-constexpr std::int64_t kWornHat = 100;  // its picture is the demo content's equipment 100
 constexpr std::int32_t kRegistered = 1700000000;
 
-// The worn hat is the demo content's cap: one picture for the head's slot, pinned at the neck.
-constexpr const char* kCapSlot = "tete";
-constexpr std::int64_t kCapX = 24;
-constexpr std::int64_t kCapY = 52;
-
-// An equipment record; weapons carry their kind. The worn hat has the cap as its appearance (it has
-// no icon of its own, so its icon is the cap drawn); the others have none.
-void item(std::vector<Field>& fields, std::int64_t code, std::optional<std::int64_t> weaponKind = std::nullopt) {
-  fields.push_back(u16(code));
-  if (code == kWornHat) {
-    fields.insert(fields.end(), {u16(kWornHat), u8(1), strField(kCapSlot), u16(kWornHat), i16(kCapX), i16(kCapY)});
-  } else {
-    fields.push_back(u16(0));
-  }
-  fields.insert(fields.end(), {u16(0), boolField(weaponKind.has_value())});
-  if (weaponKind) fields.push_back(u8(*weaponKind));
-}
-
 Message equipmentChoice(std::int64_t slot) {
-  std::vector<Field> fields{u8(slot), u16(slot == kHeadSlot ? kWornHat : 0), u8(3)};
-  item(fields, kWornHat);
+  // The cap is worn on the head.
+  std::vector<Field> fields{u8(slot), u16(slot == kHeadSlot ? kDemoCap : 0), u8(3)};
+  appendEquipmentRecord(fields, kDemoCap);
   fields.insert(fields.end(), {boolField(true), u8(1), u16(1), u8(1), i32(5)});
-  item(fields, 101);
+  appendEquipmentRecord(fields, 101);
   fields.insert(fields.end(), {boolField(true), u8(0)});
-  item(fields, 102, 2);
+  appendEquipmentRecord(fields, 102, 2);
   fields.insert(fields.end(), {boolField(false), u8(0)});
   return Message{128, 87, std::move(fields)};
 }
@@ -88,10 +71,10 @@ void ProfileDesk::sendSheet(std::string_view name, ClientContext& client) const 
   const bool own = id == self.id;
   std::vector<Field> fields{boolField(own), boolField(own), strField(std::string(name) + "#demo"), i32(id), boolField(false),
                             Field{FieldType::Hex, 0, 0, playerClip_, {}},
-                            u8(1), strField(kCapSlot), u8(1), u16(kWornHat), i16(kCapX), i16(kCapY),  // the cap
+                            u8(1), strField(kDemoCapPiece), u8(1), u16(kDemoCap), i16(kDemoCapX), i16(kDemoCapY),  // the cap
                             u8(0), u8(0),   // no weapons
                             u8(1), u8(kHeadSlot)};
-  item(fields, kWornHat);
+  appendEquipmentRecord(fields, kDemoCap);
   fields.insert(fields.end(), {boolField(true), boolField(false), u16(1), u16(1), u16(0), i32(kRegistered),
                                u8(own ? 2 : 1), strField("Voles"), u16(12), u8(0), u16(1), u16(2), u16(1), u16(2)});
   client.send(Message{128, 53, std::move(fields)});

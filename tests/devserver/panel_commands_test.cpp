@@ -41,6 +41,10 @@ TEST(PanelCommands, EachCommandSendsItsWindowMessage) {
       {"/reward", code(128, 94) + u8(3) + u8(4) + u16(1) + u8(6) + u8(1) + u8(5) + u8(1)},
       {"/reward 0", code(128, 94) + u8(0)},
       {"/reward 4", code(128, 94) + u8(4) + u8(4) + u16(1) + u8(6) + u8(1) + u8(5) + u8(1) + u8(4) + u16(2)},
+      // an item (kind 1): u16 code 100, appearance 100 of one piece "tete" of library 100 anchored at
+      // (24, 52), no secondary appearance, not a weapon
+      {"/reward item", code(128, 94) + u8(1) + u8(1) + u16(100) + u16(100) + u8(1) + str("tete") + u16(100) + u16(24) +
+                           u16(52) + u16(0) + u8(0)},
       {"/chest", code(128, 58) + i32(1) + u8(3) + i32(1) + i32(1) + i32(2) + i32(2) + i32(3) + i32(3)},
   };
   for (const auto& c : cases) EXPECT_EQ(sent(c.line), c.bytes) << c.line;
@@ -62,8 +66,9 @@ TEST(PanelCommands, BadArgumentsGetTheUsageAndOtherLinesStayChat) {
       {"/xp 1000000 0 1 65535", console("usage: /xp GAIN [BEFORE FULL LEVEL]")},  // the level after overflows 16 bits
       {"/chest 2", console("usage: /chest")},
       {"/map now", console("usage: /map")},
-      {"/reward 11", console("usage: /reward [COUNT 0-10]")},
-      {"/reward -1", console("usage: /reward [COUNT 0-10]")},
+      {"/reward 11", console("usage: /reward [COUNT 0-10|item]")},
+      {"/reward -1", console("usage: /reward [COUNT 0-10|item]")},
+      {"/reward item 2", console("usage: /reward [COUNT 0-10|item]")},
       {"hello /xp 5", std::nullopt},
       {"/notifyx 1 a", std::nullopt},
       {"", std::nullopt},

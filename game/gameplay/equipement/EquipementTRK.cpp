@@ -37,7 +37,7 @@ std::optional<EquipementTRK::Apparence> lireApparence(ChaineOctet& message) {
 I_Image& calque(I_Conteneur& icone, const std::string& chemin) {
   auto& image = icone.creer<I_Image>(LKSTrek::recupImageDistance(chemin));
   image.defCSS({{"position", "absolute"}, {"left", "0"}, {"top", "0"}});
-  image.defLargeur(60).defHauteur(60);
+  image.defLargeur(EquipementTRK::TAILLE_IMAGE).defHauteur(EquipementTRK::TAILLE_IMAGE);
   return image;
 }
 
@@ -52,14 +52,10 @@ std::unique_ptr<scene::Sprite> spriteApparence(const EquipementTRK::Apparence& a
   return sprite;
 }
 
-// The appearance in a small scene on a dim background, fitted again as each of its pictures arrives.
-void dessinerApparence(I_Conteneur& icone, const EquipementTRK::Apparence& morceaux, int taille) {
-  auto& vue = icone.creer<I_ImagePixi>(taille, taille);
-  vue.defCSS({{"background", "#00000050"}, {"padding", "0"}});
-  scene::Sprite& apparence = vue.scene->addChild(spriteApparence(morceaux));
-  const auto ajuster = [&apparence, vie = apparence.lifetime(), taille] {
+// Fits the appearance into a square of that side, and again as each of its pictures arrives.
+void ajusterApparence(scene::Sprite& apparence, float cote) {
+  const auto ajuster = [&apparence, vie = apparence.lifetime(), cote] {
     if (vie.expired()) return;
-    const auto cote = static_cast<float>(taille);
     EquipementTRK::redimensionnerClip(apparence, cote, cote, EquipementTRK::MARGE_APPARENCE);
   };
   ajuster();
@@ -71,7 +67,18 @@ void dessinerApparence(I_Conteneur& icone, const EquipementTRK::Apparence& morce
     base.loaded.connect(ajuster);
     base.failed.connect([ajuster](const std::string&) { ajuster(); });
   }
+}
+
+// The appearance in a small scene on a dim background.
+void dessinerApparence(I_Conteneur& icone, const EquipementTRK::Apparence& morceaux, int taille) {
+  auto& vue = icone.creer<I_ImagePixi>(taille, taille);
+  vue.defCSS({{"background", "#00000050"}, {"padding", "0"}});
+  ajusterApparence(vue.scene->addChild(spriteApparence(morceaux)), static_cast<float>(taille));
   icone.ajouterElement(vue);
+}
+
+std::unique_ptr<scene::Sprite> calquePixi(const std::string& chemin) {
+  return std::make_unique<scene::Sprite>(LKSTrek::recupTextureDistante(chemin));
 }
 
 }  // namespace
@@ -149,6 +156,26 @@ std::unique_ptr<I_Conteneur> EquipementTRK::recupSpriteHTML(SlotEquipementTRK sl
     conteneur->defCSS("background", "hsl(" + std::to_string(teinte) + ", " + std::to_string(saturation) + "%, " +
                                         std::to_string(luminosite) + "%)");
   });
+  return icone;
+}
+
+std::unique_ptr<scene::Sprite> EquipementTRK::recupIconePixi() const {
+  auto icone = std::make_unique<scene::Sprite>();
+  icone->addChild(calquePixi("interface/icones/fond1.png"));
+  scene::Sprite& image = icone->addChild(calquePixi("interface/icones/" + std::to_string(code) + ".png"));
+  icone->addChild(calquePixi("interface/icones/cadre1.png"));
+  if (!apparence) return icone;
+  // Without a picture, the appearance is drawn in its place, between background and frame.
+  const auto dessiner = [&image, vie = image.lifetime(), morceaux = *apparence] {
+    if (vie.expired()) return;
+    ajusterApparence(image.addChild(spriteApparence(morceaux)), static_cast<float>(TAILLE_IMAGE));
+  };
+  scene::BaseTexture& base = image.texture()->base();
+  if (base.state() == scene::BaseTexture::State::Failed) {
+    dessiner();
+  } else if (base.state() == scene::BaseTexture::State::Loading) {
+    base.failed.connect([dessiner](const std::string&) { dessiner(); });
+  }
   return icone;
 }
 

@@ -16,6 +16,7 @@ class ChaineOctet;
 
 namespace scene {
 class Container;
+class Sprite;
 }  // namespace scene
 
 // An item that can be worn: its code names its icon and its name, its appearances show it on a clip
@@ -23,6 +24,7 @@ class Container;
 class EquipementTRK {
  public:
   static constexpr int TAILLE_ICONE = 62;
+  static constexpr int TAILLE_IMAGE = 60;    // the item's picture, its background and its frame
   static constexpr int MARGE_APPARENCE = 5;  // around an appearance drawn as the icon
 
   // One picture of an appearance: the clip library's piece `nom` of library `bibliotheque`, pivoted at
@@ -66,6 +68,9 @@ class EquipementTRK {
   // The item's icon in the page: background, picture, frame. Without a picture, the appearance for
   // that slot drawn in a small scene, or else the fallback square.
   std::unique_ptr<I_Conteneur> recupSpriteHTML(SlotEquipementTRK slot, int taille = TAILLE_ICONE) const;
+  // The same icon in the scene, its top left corner at (0, 0): background, picture, frame. Without a
+  // picture, the (primary) appearance is drawn fitted in the picture's place.
+  std::unique_ptr<scene::Sprite> recupIconePixi() const;
 };
 
 }  // namespace lks

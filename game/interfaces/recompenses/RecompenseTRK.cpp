@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kLargeurTexteTitre = 250;
 constexpr float kBasTitreMetier = -89, kHautNomMetier = 87;
+constexpr float kDemiIcone = EquipementTRK::TAILLE_IMAGE / 2.0f;
 
 scene::TextStyle styleRecompense(std::uint32_t couleur) {
   scene::TextStyle style;
@@ -44,6 +45,10 @@ RecompenseTRK RecompenseTRK::deserialiser(ChaineOctet& donnees) {
   RecompenseTRK recompense;
   const std::uint8_t type = donnees.l8();
   switch (type) {
+    case static_cast<std::uint8_t>(TypeRecompenseTRK::EQUIPEMENT):
+      recompense.equipement = EquipementTRK::deserialiser(donnees);
+      recompense.code = recompense.equipement->code;
+      break;
     case static_cast<std::uint8_t>(TypeRecompenseTRK::FAMILIER):
       recompense.code = donnees.l8();
       recompense.clip = ClipAnim::lireEnregistrement(donnees, "familier " + std::to_string(recompense.code));
@@ -60,7 +65,7 @@ RecompenseTRK RecompenseTRK::deserialiser(ChaineOctet& donnees) {
       recompense.code = donnees.l8();
       break;
     default:
-      // An item's record is not read by this client yet; an unknown kind has no known length.
+      // An unknown kind has no known length.
       throw ErreurZelk("Récompense de type " + std::to_string(type) + " illisible.");
   }
   recompense.type = static_cast<TypeRecompenseTRK>(type);
@@ -105,6 +110,12 @@ std::unique_ptr<scene::Container> RecompenseTRK::recupSprite() {
       sprite->addChild(imageCentree("interface/recompense/icone-recompense-" + numero + ".png"));
       break;
     case TypeRecompenseTRK::EQUIPEMENT:
+      if (equipement) {
+        auto icone = equipement->recupIconePixi();
+        icone->position = {-kDemiIcone, -kDemiIcone};
+        sprite->addChild(std::move(icone));
+      }
+      break;
     case TypeRecompenseTRK::MONNAIE:
       break;
   }

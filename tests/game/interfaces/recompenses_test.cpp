@@ -1,5 +1,6 @@
 // The reward burst on the virtual clock: where the rewards go on the strip, their falls 250 ms apart,
-// the strip clicked away only after the last has landed, each kind's picture, and bursts it leaves out.
+// the strip clicked away only after the last has landed, each kind's picture, and bursts it leaves out
+// whole.
 #include "game/interfaces/recompenses/InterfaceRecompense.hpp"
 
 #include <gtest/gtest.h>
@@ -8,8 +9,11 @@
 #include <vector>
 
 #include "game/interfaces/recompenses/ConteneurAnime.hpp"
+#include "platform/scene/sprite.hpp"
 #include "platform/scene/text.hpp"
+#include "platform/scene/texture_cache.hpp"
 #include "tests/game/interfaces/fenetre_jeu_fixture.hpp"
+#include "tests/shared/interface/images_servies.hpp"
 
 namespace lks {
 namespace {
@@ -106,20 +110,80 @@ TEST_F(RecompensesTest, EachKindDrawsItsPicture) {
   EXPECT_FLOAT_EQ(familier.childAt(0).scale.y, 0.75f);
 }
 
-TEST_F(RecompensesTest, NoRewardsAnUnknownKindAnItemOrACutMessageShowNothing) {
+// An item (kind 1): u16 code 7; appearance 9 of one piece "p" of library 8 anchored at (1, 2); no
+// secondary appearance; a weapon of kind 3. A title before it and a special reward after it.
+constexpr const char* kObjetEntreDeux = "805E 03  04 000C  01 0007 0009 01 0001 70 0008 0001 0002 0000 01 03  06 02";
+
+TEST_F(RecompensesTest, AnItemShowsItsIconAtMinus30OrItsAppearanceFittedWhenItHasNoPicture) {
+  const std::string image = adresse("interface/icones/7.png");
+  const std::string piece = "http://127.0.0.1:8080/lkstrk/equipement/8/p.png";
+  const struct {
+    const char* nom;
+    bool imageServie;
+  } cas[] = {{"with its picture", true}, {"without a picture", false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    if (c.imageServie) {
+      servirImage(image, petitPng());
+    } else {
+      oublierImages({image});
+    }
+    servirImage(piece, pngUni(100, 50, 1, 0, 0));
+    recevoir(kObjetEntreDeux);
+    VirtualClock::runDue();
+    auto& b = burst();
+    ASSERT_EQ(b.conteneurs().size(), 3u) << "the item's record is read whole, the special reward after it too";
+    const auto& speciale = static_cast<const scene::Sprite&>(b.conteneurs()[2]->childAt(0).childAt(0));
+    EXPECT_EQ(speciale.texture(), LKSTrek::recupTextureDistante("interface/recompense/icone-recompense-2.png"));
+
+    const auto& icone = b.conteneurs()[1]->childAt(0).childAt(0);
+    EXPECT_FLOAT_EQ(icone.position.x, -30);
+    EXPECT_FLOAT_EQ(icone.position.y, -30);
+    ASSERT_EQ(icone.childCount(), 3u);
+    const char* calques[] = {"interface/icones/fond1.png", "interface/icones/7.png", "interface/icones/cadre1.png"};
+    for (std::size_t n = 0; n < 3; ++n) {
+      EXPECT_EQ(static_cast<const scene::Sprite&>(icone.childAt(n)).texture(), LKSTrek::recupTextureDistante(calques[n]))
+          << calques[n];
+    }
+    const auto& dessin = icone.childAt(1);
+    if (c.imageServie) {
+      EXPECT_EQ(dessin.childCount(), 0u) << "a picture that arrives needs no appearance";
+      continue;
+    }
+    // The 100 × 50 piece fitted into 60 × 60 less a margin of 5: scaled by 55 / 100 to 55 × 27.5,
+    // centred in the box whose edges are 2.5 from the icon's.
+    ASSERT_EQ(dessin.childCount(), 1u);
+    const auto& apparence = dessin.childAt(0);
+    ASSERT_EQ(apparence.childCount(), 1u);
+    EXPECT_FLOAT_EQ(apparence.childAt(0).pivot.x, 1);
+    EXPECT_FLOAT_EQ(apparence.childAt(0).pivot.y, 2);
+    const auto bornes = apparence.getLocalBounds();
+    EXPECT_NEAR(apparence.position.x + apparence.scale.x * bornes.x, 2.5, 1e-3);
+    EXPECT_NEAR(apparence.position.y + apparence.scale.y * bornes.y, 2.5 + (55 - 27.5) / 2, 1e-3);
+    EXPECT_NEAR(apparence.scale.x * bornes.width, 55, 1e-3);
+    EXPECT_NEAR(apparence.scale.y * bornes.height, 27.5, 1e-3);
+  }
+}
+
+TEST_F(RecompensesTest, NoRewardsAnUnknownKindOrACutMessageShowNothingAndLeaveTheBurstShown) {
+  recevoir("805E 01  06 01");
+  const InterfaceRecompense* montree = InterfaceRecompense::instance();
+  ASSERT_NE(montree, nullptr);
   const struct {
     const char* message;
     bool erreur;
   } cas[] = {
       {"805E 00", false},
-      {"805E 02  06 01  09 01", true},       // kind 9 has no known length
-      {"805E 01  01 0007 0000 0000 00", true},  // an item's record is not read here
-      {"805E 02  06 01  04 00", true},        // the title code is cut
+      {"805E 02  06 01  09 01", true},                                  // kind 9 has no known length
+      {"805E 02  06 01  04 00", true},                                  // the title code is cut
+      {"805E 02  06 01  01 0007 0009 01 0001 70 0008 0001", true},      // an item cut in its appearance
+      {"805E 02  01 0007 0000 0000 01  06 01", true},                   // a weapon without its kind eats the next reward
+      {"805E 01  01 0007", true},                                       // an item cut after its code
   };
   for (const auto& c : cas) {
     platform::ConsoleRecord::clear();
     recevoir(c.message);
-    EXPECT_EQ(InterfaceRecompense::instance(), nullptr) << c.message;
+    EXPECT_EQ(InterfaceRecompense::instance(), montree) << c.message;
     EXPECT_EQ(!erreursConsole().empty(), c.erreur) << c.message;
   }
 }
