@@ -120,13 +120,16 @@ TEST_F(RecompensesTest, AnItemShowsItsIconAtMinus30OrItsAppearanceFittedWhenItHa
   const struct {
     const char* nom;
     bool imageServie;
-  } cas[] = {{"with its picture", true}, {"without a picture", false}};
+  } cas[] = {{"without a picture", false}, {"with its picture", true}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
     if (c.imageServie) {
       servirImage(image, petitPng());
     } else {
       oublierImages({image});
+      platform::HttpResponse introuvable;
+      introuvable.status = 404;
+      platform::NativeHttp::serve(image, introuvable);
     }
     servirImage(piece, pngUni(100, 50, 1, 0, 0));
     recevoir(kObjetEntreDeux);
