@@ -8,6 +8,9 @@
 #include "game/_lksTrek/LKSTrek.hpp"
 #include "game/_monde/MondeTRK.hpp"
 #include "game/_monde/_mobile/MobileTRK.hpp"
+#include "game/interfaces/BarreXPTRK.hpp"
+#include "game/interfaces/panneaux/InterfaceEmoteTRK.hpp"
+#include "game/interfaces/recompenses/InterfaceRecompense.hpp"
 #include "platform/system/guard.hpp"
 
 namespace {
@@ -35,11 +38,55 @@ emscripten::val mobile(int identifiant) {
   return etat;
 }
 
+// A point of a scene node in the page's pixels, where a pointer event would hit it.
+emscripten::val pointPage(const lks::scene::Container& noeud, lks::scene::Point local) {
+  const auto global = noeud.toGlobal(local);
+  auto point = emscripten::val::object();
+  point.set("x", global.x * lks::LKSTrek::RATIO_LARGEUR);
+  point.set("y", global.y * lks::LKSTrek::RATIO_HAUTEUR);
+  return point;
+}
+
+// The interface drawn in the scene rather than in the document: the emote wheel's emotes (their
+// centres and opacities), the reward burst (how many rewards, and whether a click takes it away) and
+// the experience bar (its centre); each null when not shown. Read by the page's test drivers.
+emscripten::val superpositions() {
+  using namespace lks;
+  auto etat = emscripten::val::object();
+  auto emotes = emscripten::val::null();
+  if (InterfaceEmoteTRK::estAffiche()) {
+    emotes = emscripten::val::array();
+    for (int numero = 1; numero <= InterfaceEmoteTRK::NOMBRE_EMOTES; ++numero) {
+      const auto& sprite = InterfaceEmoteTRK::instance()->emote(numero);
+      auto emote = pointPage(sprite, {0, 0});
+      emote.set("alpha", sprite.alpha);
+      emotes.call<void>("push", emote);
+    }
+  }
+  etat.set("emotes", emotes);
+  auto recompenses = emscripten::val::null();
+  if (auto* burst = InterfaceRecompense::instance()) {
+    recompenses = emscripten::val::object();
+    recompenses.set("nombre", static_cast<int>(burst->conteneurs().size()));
+    recompenses.set("cliquable", burst->estCliquable());
+  }
+  etat.set("recompenses", recompenses);
+  auto barre = emscripten::val::null();
+  auto* xp = BarreXPTRK::instance();
+  if (xp && xp->estAffichee() && !xp->estEnFermeture() && xp->racine().hitArea) {
+    const auto& zone = *xp->racine().hitArea;
+    barre = pointPage(xp->racine(), {zone.x + zone.width / 2, zone.y + zone.height / 2});
+  }
+  etat.set("barreXP", barre);
+  return etat;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(client) {
   emscripten::function("lancement", &lancement);
   emscripten::function("mobile", &mobile);
+  emscripten::function("superpositions", &superpositions);
 }
 
 int main() { return 0; }

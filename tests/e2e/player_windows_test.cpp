@@ -4,71 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
-#include <thread>
 
-#include "devserver_host_test.hpp"
-#include "tests/support/webdriver_session.hpp"
-
-namespace fs = std::filesystem;
+#include "chat_session_test.hpp"
 
 namespace lks::test {
 namespace {
 
-constexpr const char* kCleElement = "element-6066-11e4-a52e-4f735466cecf";
-
-// Page helpers: the shown window of a title, and whether a canvas under a node has drawn anything.
-constexpr const char* kAides = R"(
-  window.lksFenetre = (titre) => Array.from(document.querySelectorAll('.titre'))
-      .filter((t) => t.textContent === titre && t.getClientRects().length > 0).map((t) => t.parentElement)[0];
+// Page helper: whether a canvas under a node has drawn anything.
+constexpr const char* kDessine = R"(
   window.lksDessine = (noeud) => Array.from(noeud ? noeud.querySelectorAll('canvas') : []).some((c) => {
     const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
     for (let i = 3; i < d.length; i += 4) if (d[i] > 0) return true;
     return false;
   });
-  window.lksTexte = (texte) => document.body.innerText.includes(texte);
 )";
 
-class PlayerWindowsTest : public DevserverHostTest {
+class PlayerWindowsTest : public ChatSessionTest {
  protected:
   void SetUp() override {
-    DevserverHostTest::SetUp();
-    pilote_ = std::make_unique<WebDriverProcess>(env_);
-    session_ = std::make_unique<WebDriverSession>(*pilote_, LKS_HOST,
-                                                  std::vector<std::string>{"--automation", "--start-path", "/?login=1"});
-    champ_ = session_->attendreElement(kChampChat, "", 0, std::chrono::seconds(60));
-    session_->script(kAides);
+    ChatSessionTest::SetUp();
+    session_->script(kDessine);
   }
-
-  // Types a chat command until `condition` holds: the chat refuses a line that follows another within
-  // a second, and says so instead of sending it.
-  bool commande(const std::string& ligne, const std::string& condition) {
-    for (int essai = 0; essai < 4; ++essai) {
-      session_->saisir(champ_, ligne + kEntree);
-      if (session_->attendre(condition, std::chrono::seconds(5))) return true;
-    }
-    return false;
-  }
-
-  // The element a page expression gives, once it gives one.
-  std::string element(const std::string& expression) {
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < fin) {
-      const auto trouve = session_->script("return (" + expression + ") || null;");
-      if (trouve.is_object() && trouve.contains(kCleElement)) return trouve.at(kCleElement).get<std::string>();
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    throw std::runtime_error("no element for " + expression);
-  }
-
-  void capture(const std::string& nom) { session_->capture(fs::path(LKS_ARTIFACTS) / nom); }
-
-  std::unique_ptr<WebDriverProcess> pilote_;
-  std::unique_ptr<WebDriverSession> session_;
-  std::string champ_;
 };
 
 TEST_F(PlayerWindowsTest, SheetEquipmentInventoryAndATradeWithBob) {

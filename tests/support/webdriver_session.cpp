@@ -5,6 +5,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/core/detail/base64.hpp>
 #include <boost/beast/http.hpp>
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 #include <string_view>
@@ -99,11 +100,21 @@ std::string WebDriverSession::attendreElement(const std::string& css, const std:
        "return Array.from(document.querySelectorAll(arguments[0])).filter((e) => e.getClientRects().length > 0 && "
        "(arguments[1] === '' || e.textContent.trim() === arguments[1]))[arguments[2]] || null;"},
       {"args", {css, texte, rang}}};
+  return attendreElementPar(corps, "no element displayed for " + css, delai);
+}
+
+std::string WebDriverSession::attendreElementDe(const std::string& expression, std::chrono::milliseconds delai) {
+  const nlohmann::json corps = {{"script", "return (" + expression + ") || null;"}, {"args", nlohmann::json::array()}};
+  return attendreElementPar(corps, "no element for " + expression, delai);
+}
+
+std::string WebDriverSession::attendreElementPar(const nlohmann::json& corps, const std::string& echec,
+                                                 std::chrono::milliseconds delai) {
   const auto fin = std::chrono::steady_clock::now() + delai;
   while (true) {
     const auto element = requete("POST", "/session/" + id_ + "/execute/sync", corps);
     if (element.is_object() && element.contains(kCleElement)) return element.at(kCleElement).get<std::string>();
-    if (std::chrono::steady_clock::now() > fin) throw std::runtime_error("no element displayed for " + css);
+    if (std::chrono::steady_clock::now() > fin) throw std::runtime_error(echec);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
 }
@@ -127,6 +138,19 @@ void WebDriverSession::cliquer(const std::string& element, std::chrono::millisec
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
+}
+
+void WebDriverSession::pointer(double x, double y, bool clic) {
+  nlohmann::json gestes = nlohmann::json::array();
+  gestes.push_back({{"type", "pointerMove"}, {"duration", 0}, {"origin", "viewport"},
+                    {"x", static_cast<int>(std::lround(x))}, {"y", static_cast<int>(std::lround(y))}});
+  if (clic) {
+    gestes.push_back({{"type", "pointerDown"}, {"button", 0}});
+    gestes.push_back({{"type", "pointerUp"}, {"button", 0}});
+  }
+  const nlohmann::json souris = {
+      {"type", "pointer"}, {"id", "souris"}, {"parameters", {{"pointerType", "mouse"}}}, {"actions", gestes}};
+  requete("POST", "/session/" + id_ + "/actions", {{"actions", nlohmann::json::array({souris})}});
 }
 
 // The start of the markup of what the page hits at the element's centre.

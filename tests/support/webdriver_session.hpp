@@ -40,11 +40,16 @@ class WebDriverSession {
   // rank `rang`, waiting for it up to `delai`.
   std::string attendreElement(const std::string& css, const std::string& texte = {}, std::size_t rang = 0,
                               std::chrono::milliseconds delai = std::chrono::seconds(20));
+  // The element a page expression (JavaScript) gives, waiting up to `delai` for it to give one.
+  std::string attendreElementDe(const std::string& expression, std::chrono::milliseconds delai = std::chrono::seconds(20));
   void saisir(const std::string& element, const std::string& texte);
   // Clicks as a player would once the element is uncovered: while something else (a window still moving
   // into place, a screen fading out) lies over its centre, the click waits up to `delai`, then throws
   // naming what covers it.
   void cliquer(const std::string& element, std::chrono::milliseconds delai = std::chrono::seconds(5));
+  // Moves the mouse to a point of the page (CSS pixels from its top-left corner), and clicks there when
+  // `clic`: for what the scene draws on its canvas, which has no element of its own to click.
+  void pointer(double x, double y, bool clic);
   // Runs a function body in the page; its return value comes back as JSON.
   nlohmann::json script(const std::string& corps);
   // Waits until `condition` (a JavaScript expression) is true; says whether it became true in time.
@@ -54,6 +59,8 @@ class WebDriverSession {
  private:
   nlohmann::json requete(const std::string& methode, const std::string& chemin, const nlohmann::json& corps);
   std::string recouvrement(const std::string& element);
+  // The element the script `corps` returns, run until it returns one; throws `echec` after `delai`.
+  std::string attendreElementPar(const nlohmann::json& corps, const std::string& echec, std::chrono::milliseconds delai);
 
   std::uint16_t port_;
   std::string id_;
