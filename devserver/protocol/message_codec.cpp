@@ -48,8 +48,10 @@ Field readField(ChaineOctet& in, FieldType type) {
     case FieldType::Float: field.real = in.lFloat(); break;
     case FieldType::Str: field.bytes = in.lChaine(); break;
     case FieldType::Hex: {
-      // The rest of the message, undecoded.
-      const auto rest = in.lTableauOctets(in.recupTaille() - in.recupPosition());
+      // The rest of the message, undecoded; a length of 0 would ask the reader for a length prefix.
+      const std::size_t reste = in.recupTaille() - in.recupPosition();
+      if (reste == 0) break;
+      const auto rest = in.lTableauOctets(reste);
       field.bytes.assign(rest.begin(), rest.end());
       break;
     }

@@ -57,6 +57,23 @@ TEST(MessageText, DecodesByLayoutAndFailsOnShortMessages) {
   EXPECT_THROW(decodeMessage(code(28, 1) + u16(4), parseLayout("u16 str"), unread), ErreurZelk);
 }
 
+// A trailing hex field takes whatever the message has left, nothing included: a main job's choice
+// carries no skill after the job.
+TEST(MessageText, ATrailingHexFieldTakesTheRestEvenWhenNothingIsLeft) {
+  const struct {
+    Bytes bytes;
+    const char* texte;
+  } cas[] = {
+      {code(144, 30) + u8(1) + u16(2), "(144, 30) bool true, u16 2, hex \"\""},
+      {code(144, 30) + u8(0) + u16(3) + u16(31), "(144, 30) bool false, u16 3, hex \"001f\""},
+  };
+  for (const auto& c : cas) {
+    std::size_t unread = 1;
+    EXPECT_EQ(formatMessage(decodeMessage(c.bytes, parseLayout("bool u16 hex"), unread)), c.texte);
+    EXPECT_EQ(unread, 0u);
+  }
+}
+
 TEST(MessageText, ServerFramesCarryTheirLengthAsAVariableLengthInteger) {
   EXPECT_EQ(serverFrame(parseMessage("(26, 26)")), Bytes({0x02, 26, 26}));
   const Message large = parseMessage("(6, 9) str \"" + std::string(296, 'a') + "\"");

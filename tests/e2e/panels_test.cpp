@@ -174,14 +174,13 @@ class PanelsTest : public ChatSessionTest {
     fermer("Stable");
   }
 
-  // The world map, closed by a click on it.
+  // The world map with its picture.
   void carte() {
     const std::string carte = "Array.from(document.querySelectorAll('img[src*=\"MAP_pinned\"]'))"
                               ".find((i) => i.getClientRects().length > 0)";
     ASSERT_TRUE(commande("/map", carte + " !== undefined")) << "the world map never showed";
+    EXPECT_TRUE(session_->attendre(carte + ".naturalWidth > 0")) << "the map's picture never loaded";
     capture("panels-map.png");
-    session_->cliquer(element(carte));
-    EXPECT_TRUE(session_->attendre(carte + " === undefined")) << "a click did not close the map";
   }
 
   // The wheel opened at the pointer; a click on its first emote closes it and shows the emote.

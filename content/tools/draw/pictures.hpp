@@ -17,5 +17,6 @@ void drawWorldPictures(const std::filesystem::path& out);
 void drawItemPictures(const std::filesystem::path& out);
 void drawLookPictures(const std::filesystem::path& out);
 void drawEmotePictures(const std::filesystem::path& out);
+void drawWorldMap(const std::filesystem::path& out);
 
 }  // namespace lks::content
