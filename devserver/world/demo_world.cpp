@@ -9,6 +9,7 @@
 #include "devserver/world/demo_map.hpp"
 #include "devserver/world/element_records.hpp"
 #include "devserver/world/world_codes.hpp"
+#include "devserver/world/sound_commands.hpp"
 #include "devserver/world/world_commands.hpp"
 #include "game/_monde/UnitesMonde.hpp"
 #include "game/_monde/_mobile/PasDeplacement.hpp"
@@ -186,6 +187,7 @@ std::optional<std::vector<Message>> DemoWorld::command(std::string_view line, co
   const PlayerWalk* walk = walks_.find(player.id);
   std::vector<Standing> creatures;
   for (const Wanderer& m : monsters_) creatures.push_back({m.id, m.x, m.y});
+  if (auto told = soundCommand(line, walk ? walk->x : kSpawnX, walk ? walk->y : kSpawnY, creatures)) return told;
   if (auto told = cast_.command(line, player.id, walk ? walk->x : kSpawnX, walk ? walk->y : kSpawnY, std::move(creatures))) {
     return told;
   }

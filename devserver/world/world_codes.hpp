@@ -22,5 +22,8 @@ constexpr std::uint8_t kLoadingStep = 111;
 constexpr std::uint8_t kSector = 112;
 constexpr std::uint8_t kArena = 118;
 constexpr std::uint8_t kConsole = 130;
+constexpr std::uint8_t kWorldSound = 45;
+constexpr std::uint8_t kMobileSpeech = 117;
+constexpr std::uint8_t kCombatMusic = 126;
 
 }  // namespace lks::devserver::world_code

@@ -13,6 +13,7 @@
 #include "game/_lksTrek/SourisSceneTRK.hpp"
 #include "game/_lksTrek/TailleScene.hpp"
 #include "game/_monde/MondeTRK.hpp"
+#include "game/_monde/_mobile/BulleChatTRK.hpp"
 #include "game/_monde/_mobile/MobileTRK.hpp"
 #include "game/gameplay/InterfaceCompetenceTRK.hpp"
 #include "game/interfaces/InterfaceChargementTRK.hpp"
@@ -443,6 +444,9 @@ void LKSTrek::messageChat(const std::string& message, const std::string& auteur,
   auto texte = chat_->ajouterMessage(message, auteur, communaute);
   if (canal == -1) texte.setStyle("color", COULEUR_CANAL_SYSTEME);
   if (canal == 1) texte.setStyle("color", COULEUR_CANAL_1);
+  if (MobileTRK* joueur = MondeTRK::instance ? MondeTRK::instance->recupJoueur(auteur) : nullptr) {
+    BulleChatTRK::afficher(*joueur, message);
+  }
 }
 
 void LKSTrek::connexionServeur(const std::string&, const std::string&, const std::string&, std::int32_t nombreJoueurs) {

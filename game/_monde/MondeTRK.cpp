@@ -194,6 +194,7 @@ void MondeTRK::supprimerMobile(MobileTRK& mobile) {
     else if (laisse) laisse->parent()->removeChild(*laisse);
   }
   mobile.listeAplatMobile().clear();
+  mobile.arreterSon();
   if (mobile.estUnJoueur) {
     const auto joueur = indexJoueur_.find(minuscules(mobile.nom));
     if (joueur != indexJoueur_.end() && joueur->second == &mobile) indexJoueur_.erase(joueur);
@@ -377,6 +378,7 @@ void MondeTRK::afficherMobile(MobileTRK& mobile, bool oui) {
     annulerAnimation(mobile);
     it->second.detacher();
     mobile.clipNom.detacher();
+    mobile.arreterSon();
     mobile.scale.set(1, 1);
     return;
   }
@@ -673,6 +675,7 @@ void MondeTRK::boucleMonde(double temps, double, double delta) {
   tempsEnCours = temps;
   const bool tick = temps >= prochaineSeconde;
   if (tick && MobileTRK::joueurPrincipal) prochaineSeconde = temps + 1000;
+  if (tick && MobileTRK::joueurPrincipal) entretienAmbianceMusique();
 
   if (!listeElementAAfficher_.empty()) {
     auto nombre = static_cast<std::size_t>(std::ceil(listeElementAAfficher_.size() * 0.05 * delta));

@@ -29,6 +29,7 @@ class AnimMath;
 class ChaineOctet;
 class ProtoMZelk;
 class MsgZelk;
+class Son;
 namespace scene {
 class RenderTexture;
 class Renderer;
@@ -54,6 +55,8 @@ class MondeTRK : public scene::Container {
 
   // Registers the handlers of the world's messages and of the messages that drive its mobiles.
   static void initialisationPaquets(ProtoMZelk& protocole);
+  // The sound, music and chat bubble messages.
+  static void initialisationPaquetsSons(ProtoMZelk& protocole);
 
   int largeur() const { return largeur_; }
   int hauteur() const { return hauteur_; }
@@ -176,7 +179,30 @@ class MondeTRK : public scene::Container {
     std::string lien;
     double volume = 1;
   };
+  // The map's own tracks come after the base ones.
   std::vector<Musique> listeMusique;
+
+  // Sound at a point, fading out at the view width + 200 from the local player; unheard below 0.01.
+  void jouerSon(std::uint16_t code, double volume, double x, double y);
+  static constexpr double PORTEE_SUPPLEMENTAIRE_SON = 200;
+  static constexpr double VOLUME_MIN_SON = 0.01;
+  // Fixed tracks: the ambience, the music of every map and the combat music.
+  static const std::vector<Musique> listeAmbiance;
+  static const std::vector<Musique> listeMusiqueBase;
+  static const std::vector<Musique> listeMusiqueCombat;
+  // Fades out the current music and prepares the next, to start `pause` ms from now.
+  void jouerNouvelleMusique(double pause);
+  void defMusiqueCombat(bool oui);
+  // The map's information changed its tracks: the music starts again after a pause.
+  void redemarrerMusique(std::vector<Musique> pistesMonde);
+  std::shared_ptr<Son> ambianceEnCours;
+  std::shared_ptr<Son> musiqueEnCours;
+  bool musiqueCombatRequise = false;
+  bool musiqueCombatEnCours = false;
+  double dateDemarrageMusique = 0;  // 0: no prepared music waiting
+  static constexpr double PAUSE_MUSIQUE_COMBAT = 1000;
+  static constexpr double PAUSE_MUSIQUE = 10000;
+  static constexpr double PAUSE_MUSIQUE_MONDE = 5000;
 
   const std::vector<SecteurMonde*>& listeSecteurVisible() const { return listeSecteurVisible_; }
   const std::vector<MobileTRK*>& listeMobileDynamique() const { return listeMobileDynamique_; }
@@ -217,6 +243,8 @@ class MondeTRK : public scene::Container {
   // The water program's colour, flow and camera values.
   void majShaderEau();
   void retirerDeListe(std::vector<MobileTRK*>& liste, const MobileTRK* mobile);
+  // Once a second while a local player exists: an ambience always plays, and music follows music.
+  void entretienAmbianceMusique();
 
   scene::Container* conteneurMonde_ = nullptr;
   scene::Camera3d* camera3D_ = nullptr;

@@ -74,7 +74,7 @@ void MondeTRK::initialisationOptionMonde(ChaineOctet& msg) {
       }
     }
   }
-  listeMusique = std::move(musiques);
+  redemarrerMusique(std::move(musiques));
 }
 
 void MondeTRK::donneeSecteur(ChaineOctet& msg) {

@@ -40,6 +40,7 @@ void teinter(MsgZelk& msg) {
 }  // namespace
 
 void MondeTRK::initialisationPaquets(ProtoMZelk& protocole) {
+  initialisationPaquetsSons(protocole);
   protocole.ajouterPaquet(ProtoTRK::C_MONDE, [](MsgZelk& msg) { mondeRequis().chargementMonde(msg); });
   protocole.ajouterPaquet(ProtoTRK::C_INFO_MONDE, [](MsgZelk& msg) { mondeRequis().initialisationOptionMonde(msg); });
   protocole.ajouterPaquet(ProtoTRK::C_DONNEE_SECTEUR, [](MsgZelk& msg) { mondeRequis().donneeSecteur(msg); });

@@ -1,5 +1,5 @@
 // The pictures the interface windows are built from: tiled wood, the nine-slice frame, the title bar
-// and its ornaments, the close button and the language flags.
+// and its ornaments, the close button and the language flags; and the chat bubble's frame and tail.
 #include <cmath>
 #include <numbers>
 
@@ -147,9 +147,32 @@ void flags(const std::filesystem::path& out) {
   britain.save(out, "lkstrk/interface/drapeaux/EN.png");
 }
 
+// A cream speech bubble: a 48-pixel nine-slice frame with 16-pixel corners, and its tail below the
+// frame's bottom-left corner, which overlaps the frame's 7-pixel border.
+void chatBubble(const std::filesystem::path& out) {
+  constexpr std::uint32_t kCream = 0xFFF6DD;
+  Picture frame(48, 48);
+  frame.roundedRectangle(2, 2, 44, 44, 12);
+  frame.inked(kCream, 2.5);
+  frame.save(out, "lkstrk/interface/par9dialogue33.png");
+
+  Picture tail(20, 23);
+  cairo_t* cr = tail.cr();
+  cairo_move_to(cr, 2, 0);
+  cairo_line_to(cr, 4, 21);
+  cairo_line_to(cr, 18, 0);
+  tail.inked(kCream, 2.5);
+  // The frame's border does not cross the tail's root.
+  tail.source(kCream);
+  cairo_rectangle(cr, 4, 0, 11, 6);
+  cairo_fill(cr);
+  tail.save(out, "lkstrk/interface/virgule.png");
+}
+
 }  // namespace
 
 void drawWindowPictures(const std::filesystem::path& out) {
+  chatBubble(out);
   wood(out);
   frame(out);
   titleBar(out);

@@ -88,6 +88,7 @@ void MobileTRK::deserialisation(ChaineOctet& msg) {
   rayonInterne = msg.l16();
   porteeAttaque = msg.l8();
   codeBibliothequeSon = msg.l16();
+  bibliothequeSon = MoteurBibliothequeSonTRK::recupBibliotheque(codeBibliothequeSon, *this);
   visibleUniquementEditeur = msg.lBool();
   joueurVisibleDerriere = msg.lBool();
   const std::uint8_t nombreAplat = msg.l8();
@@ -349,6 +350,7 @@ void MobileTRK::boucle(double temps, double delta, bool) {
       if (clipNom->boucleRequise) clipNom->boucle(temps, delta);
       clipNom->majAffichage(temps / 1000);
     }
+    boucleBulles(temps);
   }
   if (creature_ && creature_->scale.y != 1) creature_->scale.y += (1 - creature_->scale.y) * 0.2F;
   if (estMort) {
@@ -358,6 +360,8 @@ void MobileTRK::boucle(double temps, double delta, bool) {
   } else if (enCoursDeDeplacement && modificateurVitesseBase != 0 && temps > pauseDeplacement) {
     etapeDeplacement(ecoule);
   }
+  entretienSons(temps);
+  if (bibliothequeSon && !bibliothequeSon->sonBoucleCourse().empty()) bibliothequeSon->boucleSonCourse();
   derniereBoucle = temps;
   const double dy = positionServeur.y - positionVirtuelle.y;
   positionVirtuelle.x += static_cast<float>((positionServeur.x - positionVirtuelle.x) * 0.2 * delta);

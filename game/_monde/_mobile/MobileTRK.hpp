@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/_monde/Detachable.hpp"
+#include "game/_monde/_mobile/BibliothequeSonsTRK.hpp"
 #include "game/_monde/InfoCommuneElement.hpp"
 #include "game/_monde/_mobile/EffetMobileTRK.hpp"
 #include "game/_monde/_mobile/ClipNomTRK.hpp"
@@ -17,12 +18,14 @@ namespace lks {
 
 class AplatMobileTRK;
 class ArmeTRK;
+class BulleChatTRK;
 class ChaineOctet;
 class ClipAnim;
 class Look;
 class MondeTRK;
 class ProtoMZelk;
 class SecteurMonde;
+class Son;
 
 // A light a mobile carries, as its record gives it (drawn by the mobile presentation).
 struct LumiereMobile {
@@ -98,6 +101,29 @@ class MobileTRK : public scene::Container {
   void ajouterAplatMobile(std::unique_ptr<AplatMobileTRK> aplat);
   void supprimerAplatMobile(std::uint16_t identifiant);
   std::vector<Detachable<AplatMobileTRK>>& listeAplatMobile() { return listeAplatMobile_; }
+
+  // Sounds, quieter with the distance to the local player (out of hearing beyond half the view width
+  // + 200). A looping sound is listed and started by the upkeep once it can be heard.
+  void jouerSon(const std::string& son, double volume = 1, bool boucle = false);
+  // Fades out and forgets every listed sound (when the mobile is hidden or removed).
+  void arreterSon();
+  // The distance factor of a sound of this mobile with a reach of half the view width + `marge`; none
+  // without a local player.
+  std::optional<double> facteurDistanceSon(double marge) const;
+  struct SonEnCours {
+    std::shared_ptr<Son> son;
+    double volume = 1;
+    bool boucle = false;
+  };
+  const std::vector<SonEnCours>& listeSonEnCours() const { return listeSonEnCours_; }
+  std::unique_ptr<BibliothequeSonsTRK> bibliothequeSon;
+  static constexpr double PERIODE_SONS = 500;
+  static constexpr double PORTEE_SUPPLEMENTAIRE_SON = 200;
+
+  // Chat bubbles: the shown one, none while the last one fades out.
+  BulleChatTRK* bulleChat() const;
+  BulleChatTRK& ajouterBulle(std::unique_ptr<BulleChatTRK> bulle);
+  void retirerBulle(BulleChatTRK& bulle);
 
   // Registers the handlers of the messages that drive one mobile.
   static void initialisationPaquets(ProtoMZelk& protocole);
@@ -202,9 +228,15 @@ class MobileTRK : public scene::Container {
   void finProjection();
   void majAnimationMarche();
   void ajouterMobileInterne(std::unique_ptr<ClipAnim> clip, std::int16_t dx, std::int16_t dy, double rotation);
+  // Every 500 ms: each listed sound follows the distance; loops stop out of hearing and start again in it.
+  void entretienSons(double temps);
+  void boucleBulles(double temps);
 
   ClipAnim* creature_ = nullptr;
   std::vector<Detachable<AplatMobileTRK>> listeAplatMobile_;
+  std::vector<SonEnCours> listeSonEnCours_;
+  double prochaineBoucleSon_ = 0;
+  std::vector<BulleChatTRK*> bulles_;  // children: the shown one last, before it those fading out
 };
 
 }  // namespace lks

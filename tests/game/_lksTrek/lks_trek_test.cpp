@@ -15,6 +15,7 @@
 #include "game/_lksTrek/ProtoTRK.hpp"
 #include "game/_lksTrek/Steamlark.hpp"
 #include "game/_monde/MondeTRK.hpp"
+#include "game/_monde/_mobile/BulleChatTRK.hpp"
 #include "game/_monde/_mobile/MobileTRK.hpp"
 #include "game/gameplay/InterfaceCompetenceTRK.hpp"
 #include "game/interfaces/InterfaceChargementTRK.hpp"
@@ -23,6 +24,7 @@
 #include "game/interfaces/quetes/InterfaceQueteTRK.hpp"
 #include "platform/audio/native/recording_audio.hpp"
 #include "platform/dom/event.hpp"
+#include "platform/scene/text.hpp"
 #include "platform/dom/native/native_document.hpp"
 #include "platform/net/native/recorded_host_bridge.hpp"
 #include "platform/net/native/scripted_websocket.hpp"
@@ -40,6 +42,7 @@
 #include "shared/outils/affichage/animation/ClipAnim.hpp"
 #include "shared/outils/auth/Communaute.hpp"
 #include "shared/outils/son/MoteurSon.hpp"
+#include "tests/game/_monde/enregistrements.hpp"
 #include "tests/game/client_trk_test.hpp"
 #include "tests/shared/affichage/enregistrement_clip.hpp"
 #include "tests/shared/outils/reseau/module_enregistreur.hpp"
@@ -596,6 +599,26 @@ TEST_F(LKSTrekTest, GameChatCommandsAndNameClicks) {
   jeu.messageChat("salut", "Ana#77", 0, 0);
   dom::NativeDocument::click(derniereLigne().children()[0]);
   EXPECT_EQ(dernierEnvoi(), octets(ProtoMZelk::commande("profil Ana#77")));
+}
+
+TEST_F(LKSTrekTest, AChatLineOfAPlayerInTheWorldShowsInABubbleOverThatPlayer) {
+  auto& jeu = lancerJusquAuJeu();
+  jeu.authentification(resultatLogin());
+  ASSERT_NE(MondeTRK::instance, nullptr);
+  test::Mobile ana = test::mobile(42, 0, 0);
+  ana.type = MobileTRK::TYPE_JOUEUR;
+  ana.nom = "Ana";
+  auto arrivee = test::nouveauMobile(ana);
+  arrivee.resetPosition();
+  jeu.protocole().receptionMessage(arrivee.l16(), arrivee);
+  const MobileTRK* mobile = MondeTRK::instance->recupMobile(42);
+  ASSERT_NE(mobile, nullptr);
+
+  jeu.messageChat("bonjour", "Zoe", 0, 0);  // no such player here: only the chat line
+  EXPECT_EQ(mobile->bulleChat(), nullptr);
+  jeu.messageChat("bonjour", "ana", 0, 0);
+  ASSERT_NE(mobile->bulleChat(), nullptr);
+  EXPECT_EQ(mobile->bulleChat()->texte().text(), "bonjour");
 }
 
 TEST_F(LKSTrekTest, GameHandlersAreRegisteredOnceTheResourcesAreInBeforeTheConnectionOpens) {

@@ -183,11 +183,13 @@ TEST_F(ProtoMondeTest, WorldOptionsAreStored) {
   EXPECT_EQ(MondeTRK::couleurCanopee, 0x112233u);
   EXPECT_EQ(monde->couleurEau, 0x0000FFu);
   EXPECT_EQ(monde->vitesseEau, (std::array<double, 4>{-1, 2, -3, -4}));
-  ASSERT_EQ(monde->listeMusique.size(), 2u);
-  EXPECT_EQ(monde->listeMusique[0].lien, "one");
-  EXPECT_EQ(monde->listeMusique[0].volume, 1);
-  EXPECT_EQ(monde->listeMusique[1].lien, "two");
-  EXPECT_EQ(monde->listeMusique[1].volume, 0.5);
+  // The map's tracks follow the two that every map plays.
+  ASSERT_EQ(monde->listeMusique.size(), 4u);
+  EXPECT_EQ(monde->listeMusique[0].lien, "musique/lkstrk_musique2");
+  EXPECT_EQ(monde->listeMusique[2].lien, "one");
+  EXPECT_EQ(monde->listeMusique[2].volume, 1);
+  EXPECT_EQ(monde->listeMusique[3].lien, "two");
+  EXPECT_EQ(monde->listeMusique[3].volume, 0.5);
 }
 
 TEST_F(ProtoMondeTest, AMessageForAnUnknownMobileLeavesTheNextOneOfTheSameSocketMessageToApply) {
