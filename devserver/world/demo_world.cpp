@@ -7,6 +7,7 @@
 #include "content/tools/clips/clip_writer.hpp"
 #include "devserver/players/command_words.hpp"
 #include "devserver/world/demo_map.hpp"
+#include "devserver/world/effect_commands.hpp"
 #include "devserver/world/element_records.hpp"
 #include "devserver/world/world_codes.hpp"
 #include "devserver/world/sound_commands.hpp"
@@ -187,10 +188,10 @@ std::optional<std::vector<Message>> DemoWorld::command(std::string_view line, co
   const PlayerWalk* walk = walks_.find(player.id);
   std::vector<Standing> creatures;
   for (const Wanderer& m : monsters_) creatures.push_back({m.id, m.x, m.y});
-  if (auto told = soundCommand(line, walk ? walk->x : kSpawnX, walk ? walk->y : kSpawnY, creatures)) return told;
-  if (auto told = cast_.command(line, player.id, walk ? walk->x : kSpawnX, walk ? walk->y : kSpawnY, std::move(creatures))) {
-    return told;
-  }
+  const double x = walk ? walk->x : kSpawnX, y = walk ? walk->y : kSpawnY;
+  if (auto told = soundCommand(line, x, y, creatures)) return told;
+  if (auto effect = effectCommand(line, player.id, x, y, creatures)) return effect;
+  if (auto told = cast_.command(line, player.id, x, y, std::move(creatures))) return told;
   auto messages = worldCommand(line, player);
   // A teleport or a correction puts the player where the server follows it from.
   if (messages && !messages->empty()) {

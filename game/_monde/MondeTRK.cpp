@@ -299,6 +299,11 @@ void MondeTRK::viderTout() {
   indexSecteur_.clear();
   formesDebug_.clear();
   marqueursDebug_.clear();
+  listeFXSol_.clear();
+  indexZoneEffet_.clear();
+  listeZoneEffetApercu_.clear();
+  listeZoneEffetApercuFin_.clear();
+  listeChiffre_.clear();
   rectanglesLumiereMonde.clear();
   collisions_.vider();
   cercleRencontre_.reset();
@@ -721,6 +726,7 @@ void MondeTRK::boucleMonde(double temps, double, double delta) {
     }
     for (AplatTRK* aplat : secteur->listeAplat) aplat->boucle(temps);
   }
+  etapeEffets(temps, delta);
   etapeTriage();
   majPictoEditeurRequise = false;
   passeLumiere();

@@ -14,6 +14,11 @@
 #include "game/_monde/CameraTRK.hpp"
 #include "game/_monde/Detachable.hpp"
 #include "game/_monde/LumiereMondeTRK.hpp"
+#include "game/_monde/effets/ClipAnimProjection.hpp"
+#include "game/_monde/effets/ClipChiffre.hpp"
+#include "game/_monde/effets/ClipZoneApercu.hpp"
+#include "game/_monde/effets/MarqueSolTRK.hpp"
+#include "game/_monde/effets/MoteurEffetSpeciauxTRK.hpp"
 #include "game/_monde/collision/GestionnaireCollisionsMondeTRK.hpp"
 #include "game/_monde/SecteurMonde.hpp"
 #include "game/_monde/_mobile/MobileTRK.hpp"
@@ -57,6 +62,9 @@ class MondeTRK : public scene::Container {
   static void initialisationPaquets(ProtoMZelk& protocole);
   // The sound, music and chat bubble messages.
   static void initialisationPaquetsSons(ProtoMZelk& protocole);
+  // The world of the messages that need one.
+  static MondeTRK& instanceRequise();
+  static void initialisationPaquetsEffets(ProtoMZelk& protocole);
 
   int largeur() const { return largeur_; }
   int hauteur() const { return hauteur_; }
@@ -127,6 +135,28 @@ class MondeTRK : public scene::Container {
   // A filled circle with a 4-pixel outline, flat on the ground around (x, y).
   void afficherCercleDebug(std::int32_t identifiant, double x, double y, double rayon, std::uint32_t couleur);
   void supprimerFormeDebug(std::int32_t identifiant);
+
+  // World effects. Unknown effect codes, unknown mobiles and empty durations leave a console line.
+  // Plan 2 lies on the ground; the others ride a temporary mobile, in front of (plan 0) or behind the
+  // named mobile, or at (x, y).
+  void ajouterFX(int code, double x, double y, std::int32_t codeMobile, std::uint8_t plan, double duree);
+  void ajouterFXSol(int code, double x, double y, std::int32_t codeMobile, double rayon, double duree,
+                    std::uint32_t teinte);
+  void fxEchelleAplat(int code, double x, double y, double rayonDebut, double rayonFin, double duree,
+                      std::uint8_t type, double resolutionCote);
+  // A duration of 0 shows the area for 10 s without the duration disc.
+  void ajouterApercuZoneEffet(std::uint16_t identifiant, std::uint8_t type, double x, double y, double rayon,
+                              double duree);
+  void supprimerApercuZoneEffet(std::uint16_t identifiant);
+  // A floating number over the target and the hit effects of its type.
+  void afficherEffetChiffre(std::int32_t cible, std::int32_t auteur, int type, int valeur, bool periodique);
+  // The next identifier of a mobile made by the client itself (negative, never the server's).
+  std::int32_t nouvelIdentifiantTemporaire();
+  MoteurEffetSpeciauxTRK& moteurEffetSpeciaux() { return moteurEffetSpeciaux_; }
+  const std::vector<Detachable<MarqueSolTRK>>& listeFXSol() const { return listeFXSol_; }
+  const std::vector<Detachable<ClipChiffre>>& listeChiffre() const { return listeChiffre_; }
+  ClipZoneApercu* recupZoneEffet(std::uint16_t identifiant) const;
+  std::size_t nombreZoneEffetFin() const { return listeZoneEffetApercuFin_.size(); }
 
   // Natively, where no application draws the frame: the renderer of the light buffers.
   void defRendu(scene::Renderer* rendu) { rendu_ = rendu; }
@@ -245,6 +275,9 @@ class MondeTRK : public scene::Container {
   void retirerDeListe(std::vector<MobileTRK*>& liste, const MobileTRK* mobile);
   // Once a second while a local player exists: an ambience always plays, and music follows music.
   void entretienAmbianceMusique();
+  void etapeEffets(double temps, double delta);
+  void effetsTouche(MobileTRK& cible, const MobileTRK& auteur, int type, bool periodique);
+  scene::Renderer* renduActif() const;
 
   scene::Container* conteneurMonde_ = nullptr;
   scene::Camera3d* camera3D_ = nullptr;
@@ -287,6 +320,13 @@ class MondeTRK : public scene::Container {
   std::optional<CercleRencontreTRK> cercleRencontre_;
   std::optional<Detachable<scene::Sprite3d>> anneauRencontre_;
   scene::Renderer* rendu_ = nullptr;
+  std::int32_t generateurIdentifiantTemporaire_ = 0;
+  std::vector<Detachable<MarqueSolTRK>> listeFXSol_;
+  std::vector<Detachable<ClipZoneApercu>> listeZoneEffetApercu_;
+  std::vector<Detachable<ClipZoneApercu>> listeZoneEffetApercuFin_;
+  std::unordered_map<std::uint16_t, ClipZoneApercu*> indexZoneEffet_;
+  std::vector<Detachable<ClipChiffre>> listeChiffre_;
+  MoteurEffetSpeciauxTRK moteurEffetSpeciaux_{*this};
   double tempsCreation_;
   int largeur_;
   int hauteur_;

@@ -11,13 +11,8 @@
 namespace lks {
 namespace {
 
-MondeTRK& mondeRequis() {
-  if (!MondeTRK::instance) throw ErreurZelk("Aucun monde pour recevoir ce message");
-  return *MondeTRK::instance;
-}
-
 void teinter(MsgZelk& msg) {
-  MondeTRK& monde = mondeRequis();
+  MondeTRK& monde = MondeTRK::instanceRequise();
   const std::int32_t identifiant = msg.l32s();
   const auto teinte = static_cast<std::uint32_t>(msg.l32s());
   const double alpha = msg.l8() / 255.0;
@@ -39,18 +34,24 @@ void teinter(MsgZelk& msg) {
 
 }  // namespace
 
+MondeTRK& MondeTRK::instanceRequise() {
+  if (!instance) throw ErreurZelk("Aucun monde pour recevoir ce message");
+  return *instance;
+}
+
 void MondeTRK::initialisationPaquets(ProtoMZelk& protocole) {
   initialisationPaquetsSons(protocole);
-  protocole.ajouterPaquet(ProtoTRK::C_MONDE, [](MsgZelk& msg) { mondeRequis().chargementMonde(msg); });
-  protocole.ajouterPaquet(ProtoTRK::C_INFO_MONDE, [](MsgZelk& msg) { mondeRequis().initialisationOptionMonde(msg); });
-  protocole.ajouterPaquet(ProtoTRK::C_DONNEE_SECTEUR, [](MsgZelk& msg) { mondeRequis().donneeSecteur(msg); });
+  initialisationPaquetsEffets(protocole);
+  protocole.ajouterPaquet(ProtoTRK::C_MONDE, [](MsgZelk& msg) { MondeTRK::instanceRequise().chargementMonde(msg); });
+  protocole.ajouterPaquet(ProtoTRK::C_INFO_MONDE, [](MsgZelk& msg) { MondeTRK::instanceRequise().initialisationOptionMonde(msg); });
+  protocole.ajouterPaquet(ProtoTRK::C_DONNEE_SECTEUR, [](MsgZelk& msg) { MondeTRK::instanceRequise().donneeSecteur(msg); });
   protocole.ajouterPaquet(ProtoTRK::C_NOUVEAU_MOBILE, [](MsgZelk& msg) {
-    MondeTRK& monde = mondeRequis();
+    MondeTRK& monde = MondeTRK::instanceRequise();
     const bool joueurPrincipal = msg.lBool();
     monde.nouveauMobile(joueurPrincipal, msg);
   });
   protocole.ajouterPaquet(ProtoTRK::C_LISTE_MOBILE, [](MsgZelk& msg) {
-    MondeTRK& monde = mondeRequis();
+    MondeTRK& monde = MondeTRK::instanceRequise();
     const std::uint16_t nombre = msg.l16();
     for (std::uint16_t i = 0; i < nombre; ++i) {
       const bool joueurPrincipal = msg.lBool();
@@ -58,19 +59,19 @@ void MondeTRK::initialisationPaquets(ProtoMZelk& protocole) {
     }
   });
   protocole.ajouterPaquet(ProtoTRK::C_SUPPR_MOBILE, [](MsgZelk& msg) {
-    MondeTRK& monde = mondeRequis();
+    MondeTRK& monde = MondeTRK::instanceRequise();
     if (MobileTRK* mobile = monde.recupMobile(msg.l32s())) monde.supprimerMobile(*mobile);
   });
   protocole.ajouterPaquet(ProtoTRK::C_NOUVEL_APLAT, [](MsgZelk& msg) {
-    MondeTRK& monde = mondeRequis();
+    MondeTRK& monde = MondeTRK::instanceRequise();
     auto aplat = std::make_unique<AplatTRK>();
     aplat->deserialisation(msg);
     monde.ajouterAplat(std::move(aplat), true);
   });
-  protocole.ajouterPaquet(ProtoTRK::C_SUPPR_APLAT, [](MsgZelk& msg) { mondeRequis().supprimerAplat(msg.l32s()); });
+  protocole.ajouterPaquet(ProtoTRK::C_SUPPR_APLAT, [](MsgZelk& msg) { MondeTRK::instanceRequise().supprimerAplat(msg.l32s()); });
   protocole.ajouterPaquet(ProtoTRK::C_MAJ_TEINTURE, &teinter);
   protocole.ajouterPaquet(ProtoTRK::C_TREMBLEMENT, [](MsgZelk& msg) {
-    MondeTRK& monde = mondeRequis();
+    MondeTRK& monde = MondeTRK::instanceRequise();
     const std::uint8_t puissance = msg.l8();
     const std::uint16_t duree = msg.l16();
     if (msg.lBool()) {
@@ -80,7 +81,7 @@ void MondeTRK::initialisationPaquets(ProtoMZelk& protocole) {
     monde.tremblement(puissance, duree, 0);
   });
   protocole.ajouterPaquet(ProtoTRK::C_ECLAIR_LUMIERE, [](MsgZelk& msg) {
-    MondeTRK& monde = mondeRequis();
+    MondeTRK& monde = MondeTRK::instanceRequise();
     const std::int16_t x = msg.l16s();
     const std::int16_t y = msg.l16s();
     const std::int16_t rayon = msg.l16s();
@@ -88,7 +89,7 @@ void MondeTRK::initialisationPaquets(ProtoMZelk& protocole) {
     monde.ajouterEclairLumiere(x, y, rayon, couleur, msg.l8());
   });
   protocole.ajouterPaquet(ProtoTRK::C_AFFICHER_LIGNE_DEBUG, [](MsgZelk& msg) {
-    MondeTRK& monde = mondeRequis();
+    MondeTRK& monde = MondeTRK::instanceRequise();
     const std::int32_t nombre = msg.l32s();
     for (std::int32_t i = 0; i < nombre; ++i) {
       const std::int32_t identifiant = msg.l32s();
@@ -100,7 +101,7 @@ void MondeTRK::initialisationPaquets(ProtoMZelk& protocole) {
     }
   });
   protocole.ajouterPaquet(ProtoTRK::C_AFFICHER_CERCLE_DEBUG, [](MsgZelk& msg) {
-    MondeTRK& monde = mondeRequis();
+    MondeTRK& monde = MondeTRK::instanceRequise();
     const std::int32_t nombre = msg.l32s();
     for (std::int32_t i = 0; i < nombre; ++i) {
       const std::int32_t identifiant = msg.l32s();
@@ -110,9 +111,9 @@ void MondeTRK::initialisationPaquets(ProtoMZelk& protocole) {
       monde.afficherCercleDebug(identifiant, x, y, rayon, static_cast<std::uint32_t>(msg.l32s()));
     }
   });
-  protocole.ajouterPaquet(ProtoTRK::C_DEBUG_POS_SERVEUR, [](MsgZelk& msg) { mondeRequis().debugPosServeur(msg); });
+  protocole.ajouterPaquet(ProtoTRK::C_DEBUG_POS_SERVEUR, [](MsgZelk& msg) { MondeTRK::instanceRequise().debugPosServeur(msg); });
   protocole.ajouterPaquet(ProtoTRK::C_SUPPRIMER_FORME_DEBUG, [](MsgZelk& msg) {
-    MondeTRK& monde = mondeRequis();
+    MondeTRK& monde = MondeTRK::instanceRequise();
     const std::int32_t nombre = msg.l32s();
     for (std::int32_t i = 0; i < nombre; ++i) monde.supprimerFormeDebug(msg.l32s());
   });
@@ -120,21 +121,21 @@ void MondeTRK::initialisationPaquets(ProtoMZelk& protocole) {
     InterfaceChargementTRK::ajouterModule(std::make_unique<ModuleChargementMondeTRK>());
   });
   protocole.ajouterPaquet(ProtoTRK::C_AJOUT_COLLISION, [](MsgZelk& msg) {
-    MondeTRK& monde = mondeRequis();
+    MondeTRK& monde = MondeTRK::instanceRequise();
     const std::int32_t identifiant = msg.l32s();
     const double x1 = msg.l16s(), y1 = msg.l16s(), x2 = msg.l16s(), y2 = msg.l16s();
     monde.ajouterSegmentCollision(x1, y1, x2, y2, identifiant);
   });
   protocole.ajouterPaquet(ProtoTRK::C_MODIFICATION_COLLISION, [](MsgZelk& msg) {
-    MondeTRK& monde = mondeRequis();
+    MondeTRK& monde = MondeTRK::instanceRequise();
     const std::int32_t identifiant = msg.l32s();
     const double x1 = msg.l16s(), y1 = msg.l16s(), x2 = msg.l16s(), y2 = msg.l16s();
     monde.modifierSegmentCollision(identifiant, x1, y1, x2, y2);
   });
   protocole.ajouterPaquet(ProtoTRK::C_RETRAIT_COLLISION,
-                          [](MsgZelk& msg) { mondeRequis().retirerSegmentCollision(msg.l32s()); });
+                          [](MsgZelk& msg) { MondeTRK::instanceRequise().retirerSegmentCollision(msg.l32s()); });
   protocole.ajouterPaquet(ProtoTRK::C_DEF_COLLISION_RENCONTRE, [](MsgZelk& msg) {
-    MondeTRK& monde = mondeRequis();
+    MondeTRK& monde = MondeTRK::instanceRequise();
     const double x = msg.lFloat(), y = msg.lFloat(), rayon = msg.lFloat();
     monde.defCollisionCercleTemporaire(x, y, rayon);
   });

@@ -18,5 +18,6 @@ void drawItemPictures(const std::filesystem::path& out);
 void drawLookPictures(const std::filesystem::path& out);
 void drawEmotePictures(const std::filesystem::path& out);
 void drawWorldMap(const std::filesystem::path& out);
+void drawWorldEffectPictures(const std::filesystem::path& out);
 
 }  // namespace lks::content

@@ -93,8 +93,9 @@ void MobileTRK::deserialisation(ChaineOctet& msg) {
   joueurVisibleDerriere = msg.lBool();
   const std::uint8_t nombreAplat = msg.l8();
   for (std::uint8_t i = 0; i < nombreAplat; ++i) ajouterAplatMobile(std::make_unique<AplatMobileTRK>(msg));
-  listeInteraction.resize(msg.l8());
-  for (auto& interaction : listeInteraction) interaction = msg.l8();
+  std::vector<std::uint8_t> interactions(msg.l8());
+  for (auto& interaction : interactions) interaction = msg.l8();
+  majInteraction(std::move(interactions));
   deserialisationSupplementaire(msg);
 
   porteeTotale = rayonInterne + porteeAttaque;
@@ -209,6 +210,7 @@ bool MobileTRK::versLaDroite(bool oui) {
     creature_->scale.x = oui ? 1.0F : -1.0F;
     creature_->scale.y = 0.9F;
   }
+  for (ClipAnim* fx : listeFXOrientable) fx->scale.x = oui ? std::abs(fx->scale.x) : -std::abs(fx->scale.x);
   return true;
 }
 
@@ -342,6 +344,7 @@ void MobileTRK::boucle(double temps, double delta, bool) {
   }
   if (estVisible && !loin) {
     if (creature_) creature_->boucle(temps);
+    boucleEffets(temps, delta);
     for (auto& aplat : listeAplatMobile_) {
       if (aplat->boucleRequise) aplat->boucle(temps, delta);
     }
@@ -351,9 +354,17 @@ void MobileTRK::boucle(double temps, double delta, bool) {
       clipNom->majAffichage(temps / 1000);
     }
     boucleBulles(temps);
+    boucleClignottement(temps);
+  }
+  if (finFiltreTouche != 0 && temps >= finFiltreTouche) {
+    finFiltreTouche = 0;
+    majFiltre();
   }
   if (creature_ && creature_->scale.y != 1) creature_->scale.y += (1 - creature_->scale.y) * 0.2F;
-  if (estMort) {
+  if (porteur) {
+    // Carried: it goes where its carrier is drawn.
+    positionServeur = positionVirtuelle = porteur->positionVirtuelle;
+  } else if (estMort) {
     if (creature_) creature_->jouerAnimation("mort", 100);
   } else if (projectionEnCours) {
     etapeProjection(temps);
@@ -487,6 +498,11 @@ void MobileTRK::destruction() {
   if (MondeTRK::instance && MondeTRK::instance->infoCamera.cible == this) MondeTRK::instance->infoCamera.cible = nullptr;
   if (estDetruit) return;
   estDetruit = true;
+  for (auto& [code, info] : indexFXBoucle) finFXBoucle(info);
+  // A carried creature lives in its carrier's creature: both go back before either is freed.
+  while (!listeMobilePorte.empty()) porter(*listeMobilePorte.back(), false);
+  if (porteur) porteur->porter(*this, false);
+  indexFXBoucle.clear();
   EffetMobileTRK::retirerIngredient(*this);
   secteur = nullptr;
 }

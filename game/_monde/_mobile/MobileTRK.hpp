@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,9 +11,11 @@
 #include "game/_monde/_mobile/BibliothequeSonsTRK.hpp"
 #include "game/_monde/InfoCommuneElement.hpp"
 #include "game/_monde/_mobile/EffetMobileTRK.hpp"
+#include "game/_monde/_mobile/InfoFXBoucle.hpp"
 #include "game/_monde/_mobile/ClipNomTRK.hpp"
 #include "platform/scene/container.hpp"
 #include "platform/scene/geometry.hpp"
+#include "shared/outils/reseau/MsgZelk.hpp"
 
 namespace lks {
 
@@ -124,6 +127,25 @@ class MobileTRK : public scene::Container {
   BulleChatTRK* bulleChat() const;
   BulleChatTRK& ajouterBulle(std::unique_ptr<BulleChatTRK> bulle);
   void retirerBulle(BulleChatTRK& bulle);
+  // Effects. A one-shot effect from the start-up index, at (x, y) from the feet; none for an unknown
+  // code, or while the mobile is not displayed. `duree` 0: until its clip has played once.
+  ClipAnim* afficherFX(int code, double x, double y, double sx, double sy, double pause, std::uint8_t plan,
+                       double angle = 0, double duree = 0);
+  // The loop effects the mobile has now: new ones start, those no longer listed end.
+  void majFX(const std::vector<std::int16_t>& codes);
+  // The reaction to a hit: the shield flares, or the creature flashes and squashes.
+  void effetTouche();
+  // The creature's filters from the frozen state and the running hit flash.
+  void majFiltre();
+  // Blinking before the mobile disappears: one pulse a second, two once 3/5 of `duree` have passed.
+  void clignottementDisparition(double duree);
+  // Picks up (or puts down) another mobile: its creature rides in this creature's slot "poids". A
+  // mobile carrying itself or its own carrier is refused with a console line (false).
+  bool porter(MobileTRK& porte, bool oui);
+  // The interaction codes of the record or of the server's update; none makes the mobile unclickable.
+  void majInteraction(std::vector<std::uint8_t> codes);
+  // The request a click sends, or none within the click throttle of the previous one sent.
+  std::optional<MsgZelk> requeteInteraction(double maintenant);
 
   // Registers the handlers of the messages that drive one mobile.
   static void initialisationPaquets(ProtoMZelk& protocole);
@@ -215,6 +237,27 @@ class MobileTRK : public scene::Container {
   static constexpr double HAUTEUR_CLIP_NOM_DEFAUT = 120;
   // The loop effects drawn without a clip.
   EffetMobileTRK effetGraphique{*this};
+  // Effects.
+  struct FXEnCours {
+    ClipAnim* clip = nullptr;
+    double fin = 0;  // 0: once the clip has played through
+  };
+  std::vector<FXEnCours> listeFXEnCours;
+  std::vector<ClipAnim*> listeFXOrientable;
+  std::map<std::int16_t, InfoFXBoucle> indexFXBoucle;
+  std::uint8_t codeFXBoucle = 0;
+  ClipAnim* fxBouclierEnCours = nullptr;
+  double finFiltreTouche = 0;
+  double dateDebutClignottement = 0;
+  double dateClignottementRapide = 0;
+  // Carrying.
+  MobileTRK* porteur = nullptr;
+  std::vector<MobileTRK*> listeMobilePorte;
+  // Interactions.
+  double dernierCliqueInteraction = 0;
+  static constexpr double DELAI_CLIQUE_INTERACTION = 200;
+  static constexpr std::int16_t FX_BOUCLIER = 34;
+  static constexpr double DUREE_FLASH_TOUCHE = 50;
   // Combat.
   std::unique_ptr<ArmeTRK> mainDroite;
   std::unique_ptr<ArmeTRK> mainGauche;
@@ -231,6 +274,13 @@ class MobileTRK : public scene::Container {
   // Every 500 ms: each listed sound follows the distance; loops stop out of hearing and start again in it.
   void entretienSons(double temps);
   void boucleBulles(double temps);
+  // A copy of an effect clip laid out for this mobile (mirrored, stretched); none for an unknown code.
+  std::unique_ptr<ClipAnim> preparerFX(int code, double sx, double sy);
+  void boucleEffets(double temps, double delta);
+  void boucleClignottement(double temps);
+  // Takes back the creature a carrier held.
+  void reprendreCreature(std::unique_ptr<scene::Container> creature);
+  void finFXBoucle(InfoFXBoucle& info);
 
   ClipAnim* creature_ = nullptr;
   std::vector<Detachable<AplatMobileTRK>> listeAplatMobile_;

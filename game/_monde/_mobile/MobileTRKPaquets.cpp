@@ -53,6 +53,32 @@ void animationMobile(MobileTRK& mobile, MsgZelk& msg) {
 }  // namespace
 
 void MobileTRK::initialisationPaquets(ProtoMZelk& protocole) {
+  enregistrer(protocole, ProtoTRK::C_FX_UNIQUE_MOBILE, [](MobileTRK& m, MsgZelk& msg) {
+    const int code = msg.l16();
+    const double x = msg.l16s(), y = msg.l16s();
+    const double sx = msg.l16s() / 100.0, sy = msg.l16s() / 100.0;
+    const double pause = msg.l16();
+    m.afficherFX(code, x, y, sx, sy, pause, msg.l8());
+  });
+  enregistrer(protocole, ProtoTRK::C_MAJ_FX_MOBILE, [](MobileTRK& m, MsgZelk& msg) {
+    std::vector<std::int16_t> codes(msg.l8());
+    for (auto& code : codes) code = msg.l16s();
+    m.majFX(codes);
+  });
+  enregistrer(protocole, ProtoTRK::C_EFFET_TOUCHE, [](MobileTRK& m, MsgZelk&) { m.effetTouche(); });
+  enregistrer(protocole, ProtoTRK::C_CLIGNOTEMENT_DISPARITION_MOBILE,
+              [](MobileTRK& m, MsgZelk& msg) { m.clignottementDisparition(msg.l32s()); });
+  enregistrer(protocole, ProtoTRK::C_INTERACTION_MOBILE, [](MobileTRK& m, MsgZelk& msg) {
+    std::vector<std::uint8_t> codes(msg.l8());
+    for (auto& code : codes) code = msg.l8();
+    m.majInteraction(std::move(codes));
+  });
+  // Both mobiles must be known.
+  enregistrer(protocole, ProtoTRK::C_PORTER_MOBILE, [](MobileTRK& porteur, MsgZelk& msg) {
+    MobileTRK* porte = mobileLu(msg);
+    const bool oui = msg.lBool();
+    if (porte) porteur.porter(*porte, oui);
+  });
   enregistrer(protocole, ProtoTRK::C_MAJ_CARAC_MOBILE, [](MobileTRK& m, MsgZelk& msg) { m.majCaracteristique(msg); });
   enregistrer(protocole, ProtoTRK::C_CORRECTION_POSITION_MOBILE, [](MobileTRK& m, MsgZelk& msg) {
     const double x = msg.lFloat();

@@ -1,0 +1,93 @@
+#include "devserver/world/effect_commands.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "devserver/players/command_words.hpp"
+#include "devserver/world/element_records.hpp"
+#include "devserver/world/world_codes.hpp"
+
+namespace lks::devserver {
+namespace {
+
+using namespace world_code;
+using namespace fields;
+
+constexpr std::uint8_t kDamageNumber = 14;
+constexpr std::uint8_t kSpecialEffect = 40;
+constexpr std::uint8_t kAreaPreview = 42;
+constexpr std::uint8_t kWorldEffect = 44;
+constexpr std::uint8_t kGroundMark = 47;
+
+constexpr int kGroundMarkCode = 1;
+constexpr int kGroundMarkRadius = 120;
+constexpr int kGroundMarkMs = 2000;
+constexpr std::int64_t kGroundMarkTint = 0x66E0FF;
+constexpr int kPreviewId = 1;
+constexpr int kPreviewType = 1;
+constexpr int kPreviewRadius = 150;
+constexpr long kPreviewMs = 3000;
+constexpr int kBurstCode = 1;
+constexpr int kBurstRadius = 80;
+constexpr long kDefaultDamage = 25;
+constexpr long kPhysical = 1;
+
+std::vector<Message> usage(const char* text) { return {Message{kGame, kConsole, {strField(text)}}}; }
+
+// The word at `index` as a number in [low, high], `fallback` when the line stops before it.
+std::optional<long> argument(const std::vector<std::string_view>& w, std::size_t index, long low, long high,
+                             long fallback) {
+  if (w.size() <= index) return fallback;
+  const auto value = commandNumber<long>(w[index]);
+  if (!value || *value < low || *value > high) return std::nullopt;
+  return value;
+}
+
+const Standing* nearest(const std::vector<Standing>& creatures, double x, double y) {
+  const auto distance = [&](const Standing& s) { return std::hypot(s.x - x, s.y - y); };
+  const auto it = std::min_element(creatures.begin(), creatures.end(),
+                                   [&](const Standing& a, const Standing& b) { return distance(a) < distance(b); });
+  return it == creatures.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+std::optional<std::vector<Message>> effectCommand(std::string_view line, std::int32_t playerId, double x, double y,
+                                                  const std::vector<Standing>& creatures) {
+  const auto w = commandWords(line);
+  if (w.empty()) return std::nullopt;
+  const auto px = i16(std::lround(x)), py = i16(std::lround(y));
+  if (w[0] == "/fx") {
+    const auto code = w.size() >= 2 ? argument(w, 1, 0, 0xFFFF, 0) : std::nullopt;
+    const auto plan = argument(w, 2, 0, 2, 0);
+    if (!code || !plan || w.size() > 3) return usage("usage: /fx CODE [PLAN 0-2]");
+    return std::vector{Message{kGame, kWorldEffect, {u16(*code), px, py, i32(*plan == 2 ? 0 : playerId), u8(*plan), u16(0)}}};
+  }
+  if (w[0] == "/fxsol") {
+    return std::vector{Message{kGame, kGroundMark,
+                               {u16(kGroundMarkCode), floatField(x), floatField(y), boolField(true), i32(playerId),
+                                u16(kGroundMarkRadius), u16(kGroundMarkMs), i32(kGroundMarkTint)}}};
+  }
+  if (w[0] == "/zone") {
+    const auto ms = argument(w, 1, 0, 0xFFFF, kPreviewMs);
+    if (!ms || w.size() > 2) return usage("usage: /zone [MS 0-65535]");
+    return std::vector{Message{kGame, kAreaPreview,
+                               {u16(kPreviewId), u8(kPreviewType), px, py, u16(kPreviewRadius), u16(*ms)}}};
+  }
+  if (w[0] == "/hit") {
+    const auto damage = argument(w, 1, 0, 32767, kDefaultDamage);
+    const auto type = argument(w, 2, 0, 255, kPhysical);
+    if (!damage || !type || w.size() > 3) return usage("usage: /hit [DAMAGE 0-32767] [TYPE 0-255]");
+    const Standing* target = nearest(creatures, x, y);
+    if (!target) return usage("no creature to hit");
+    return std::vector{Message{kGame, kDamageNumber,
+                               {i32(target->id), i32(playerId), u8(*type), i16(*damage), boolField(false)}}};
+  }
+  if (w[0] == "/burst") {
+    return std::vector{Message{kGame, kSpecialEffect, {u16(kBurstCode), px, py, u16(kBurstRadius)}}};
+  }
+  return std::nullopt;
+}
+
+}  // namespace lks::devserver
