@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "devserver/players/command_words.hpp"
@@ -133,15 +132,8 @@ std::optional<std::vector<Message>> DemoCast::command(std::string_view line, std
     for (const MobileRecord& m : mobiles_) {
       if (health_.contains(m.id)) near.push_back({m.id, m.x, m.y});
     }
-    const Standing* nearest = nullptr;
-    double best = std::numeric_limits<double>::max();
-    for (const Standing& s : near) {
-      const double d = std::hypot(s.x - playerX, s.y - playerY);
-      if (health_.contains(s.id) && d < best) {
-        best = d;
-        nearest = &s;
-      }
-    }
+    std::erase_if(near, [&](const Standing& s) { return !health_.contains(s.id); });
+    const Standing* nearest = nearestStanding(near, playerX, playerY);
     if (!nearest) return say("nobody to " + std::string(w[0].substr(1)));
     Health& h = health_[nearest->id];
     const std::uint16_t before = h.now;
@@ -159,6 +151,13 @@ std::optional<std::vector<Message>> DemoCast::command(std::string_view line, std
     return cook(static_cast<std::uint8_t>(*count));
   }
   return std::nullopt;
+}
+
+const Standing* nearestStanding(const std::vector<Standing>& standing, double x, double y) {
+  const auto distance = [&](const Standing& s) { return std::hypot(s.x - x, s.y - y); };
+  const auto it = std::min_element(standing.begin(), standing.end(),
+                                   [&](const Standing& a, const Standing& b) { return distance(a) < distance(b); });
+  return it == standing.end() ? nullptr : &*it;
 }
 
 }  // namespace lks::devserver

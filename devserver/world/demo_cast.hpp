@@ -20,6 +20,9 @@ struct Standing {
   double x = 0, y = 0;
 };
 
+// The one standing nearest (x, y), the first of equals; none in an empty list.
+const Standing* nearestStanding(const std::vector<Standing>& standing, double x, double y);
+
 // The demo world's dressed characters (tags at scale 0.8, a neutral villager and an allied guard), the
 // cooking ingredients lying by the pot, every creature's health and the pot's state, with the chat
 // commands that change them:

@@ -1,6 +1,5 @@
 #include "devserver/world/effect_commands.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -44,13 +43,6 @@ std::optional<long> argument(const std::vector<std::string_view>& w, std::size_t
   return value;
 }
 
-const Standing* nearest(const std::vector<Standing>& creatures, double x, double y) {
-  const auto distance = [&](const Standing& s) { return std::hypot(s.x - x, s.y - y); };
-  const auto it = std::min_element(creatures.begin(), creatures.end(),
-                                   [&](const Standing& a, const Standing& b) { return distance(a) < distance(b); });
-  return it == creatures.end() ? nullptr : &*it;
-}
-
 }  // namespace
 
 std::optional<std::vector<Message>> effectCommand(std::string_view line, std::int32_t playerId, double x, double y,
@@ -79,7 +71,7 @@ std::optional<std::vector<Message>> effectCommand(std::string_view line, std::in
     const auto damage = argument(w, 1, 0, 32767, kDefaultDamage);
     const auto type = argument(w, 2, 0, 255, kPhysical);
     if (!damage || !type || w.size() > 3) return usage("usage: /hit [DAMAGE 0-32767] [TYPE 0-255]");
-    const Standing* target = nearest(creatures, x, y);
+    const Standing* target = nearestStanding(creatures, x, y);
     if (!target) return usage("no creature to hit");
     return std::vector{Message{kGame, kDamageNumber,
                                {i32(target->id), i32(playerId), u8(*type), i16(*damage), boolField(false)}}};
