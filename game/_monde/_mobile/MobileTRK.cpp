@@ -354,6 +354,7 @@ void MobileTRK::boucle(double temps, double delta, bool) {
       clipNom->majAffichage(temps / 1000);
     }
     boucleBulles(temps);
+    boucleEmoji(temps);
     boucleClignottement(temps);
   }
   if (finFiltreTouche != 0 && temps >= finFiltreTouche) {

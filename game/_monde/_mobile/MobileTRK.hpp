@@ -137,6 +137,8 @@ class MobileTRK : public scene::Container {
   void effetTouche();
   // The creature's filters from the frozen state and the running hit flash.
   void majFiltre();
+  // An emote rising over the mobile for 2 s, on the side it faces away from.
+  void afficherEmoji(int code);
   // Blinking before the mobile disappears: one pulse a second, two once 3/5 of `duree` have passed.
   void clignottementDisparition(double duree);
   // Picks up (or puts down) another mobile: its creature rides in this creature's slot "poids". A
@@ -250,6 +252,12 @@ class MobileTRK : public scene::Container {
   double finFiltreTouche = 0;
   double dateDebutClignottement = 0;
   double dateClignottementRapide = 0;
+  struct Emoji {
+    scene::Container* clip = nullptr;
+    double depart = 0;
+  };
+  std::vector<Emoji> listeEmoji;
+  static constexpr double DUREE_EMOJI = 2000;
   // Carrying.
   MobileTRK* porteur = nullptr;
   std::vector<MobileTRK*> listeMobilePorte;
@@ -278,6 +286,7 @@ class MobileTRK : public scene::Container {
   std::unique_ptr<ClipAnim> preparerFX(int code, double sx, double sy);
   void boucleEffets(double temps, double delta);
   void boucleClignottement(double temps);
+  void boucleEmoji(double temps);
   // Takes back the creature a carrier held.
   void reprendreCreature(std::unique_ptr<scene::Container> creature);
   void finFXBoucle(InfoFXBoucle& info);

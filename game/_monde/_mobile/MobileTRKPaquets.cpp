@@ -66,6 +66,7 @@ void MobileTRK::initialisationPaquets(ProtoMZelk& protocole) {
     m.majFX(codes);
   });
   enregistrer(protocole, ProtoTRK::C_EFFET_TOUCHE, [](MobileTRK& m, MsgZelk&) { m.effetTouche(); });
+  enregistrer(protocole, ProtoTRK::C_EMOJI, [](MobileTRK& m, MsgZelk& msg) { m.afficherEmoji(msg.l8()); });
   enregistrer(protocole, ProtoTRK::C_CLIGNOTEMENT_DISPARITION_MOBILE,
               [](MobileTRK& m, MsgZelk& msg) { m.clignottementDisparition(msg.l32s()); });
   enregistrer(protocole, ProtoTRK::C_INTERACTION_MOBILE, [](MobileTRK& m, MsgZelk& msg) {

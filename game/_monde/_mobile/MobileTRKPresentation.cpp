@@ -1,5 +1,5 @@
-// A mobile's presentation beyond its effects: blinking before it goes, carrying another mobile, and
-// the interactions a click asks the server for.
+// A mobile's presentation beyond its effects: emotes, blinking before it goes, carrying another
+// mobile, and the interactions a click asks the server for.
 #include <algorithm>
 #include <numbers>
 
@@ -10,15 +10,40 @@
 #include "platform/system/console.hpp"
 #include "shared/interface/UtilPIXI.hpp"
 #include "shared/outils/Mathematiques.hpp"
+#include "platform/scene/sprite.hpp"
 #include "shared/outils/affichage/animation/ClipAnim.hpp"
+#include "shared/outils/affichage/animation/Mouvement.hpp"
 
 namespace lks {
 namespace {
 
 constexpr float kEcrasementPorteur = 0.85F;
+constexpr double kEcartEmoji = 40;
+constexpr double kDepartEmoji = -30;
+constexpr double kMonteeEmoji = -30;
 constexpr const char* kEmplacementPoids = "poids";
 
 }  // namespace
+
+void MobileTRK::afficherEmoji(int code) {
+  auto sprite = std::make_unique<scene::Sprite>(
+      LKSTrek::recupTextureDistante("interface/emote/T" + std::to_string(code) + ".png"));
+  sprite->anchor.set(0.5F, 0.5F);
+  sprite->position.set(static_cast<float>(estVersLaDroite ? -kEcartEmoji : kEcartEmoji), static_cast<float>(kDepartEmoji));
+  listeEmoji.push_back({&addChild(std::move(sprite)), platform::nowMs()});
+}
+
+void MobileTRK::boucleEmoji(double temps) {
+  std::erase_if(listeEmoji, [&](const Emoji& emoji) {
+    const double ecoule = temps - emoji.depart;
+    if (ecoule >= DUREE_EMOJI) {
+      removeChild(*emoji.clip);
+      return true;
+    }
+    emoji.clip->position.y = static_cast<float>(Mouvement::easeOutExpo(ecoule, kDepartEmoji, kMonteeEmoji, DUREE_EMOJI));
+    return false;
+  });
+}
 
 void MobileTRK::clignottementDisparition(double duree) {
   dateDebutClignottement = platform::nowMs();

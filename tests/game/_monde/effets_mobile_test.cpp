@@ -154,6 +154,23 @@ TEST_F(EffetsMobileTest, BlinkingTurnsFastAfterThreeFifthsOfItsDuration) {
   }
 }
 
+TEST_F(EffetsMobileTest, EmoteRisesOnTheSideAwayFromTheFacingThenGoes) {
+  MobileTRK& droite = ajouter(mobile(1, 0, 0));
+  MobileTRK& gauche = ajouter(mobile(2, 0, 0));
+  gauche.versLaDroite(false);
+  recevoir("8041 00000001 03");
+  recevoir("8041 00000002 03");
+  ASSERT_EQ(droite.listeEmoji.size(), 1u);
+  EXPECT_FLOAT_EQ(droite.listeEmoji[0].clip->position.x, -40);
+  EXPECT_FLOAT_EQ(gauche.listeEmoji[0].clip->position.x, 40);
+  image(1000);
+  // easeOutExpo from -30 by -30 at half time: -30 - 30 x (1 - 2^-5).
+  EXPECT_NEAR(droite.listeEmoji[0].clip->position.y, -30 - 30 * (1 - std::pow(2, -5)), 1e-4);
+  image(1000);
+  EXPECT_TRUE(droite.listeEmoji.empty());
+  EXPECT_EQ(droite.childCount(), 0u);
+}
+
 TEST_F(EffetsMobileTest, InteractionsSendTheirCodesWithAClickThrottle) {
   MobileTRK& m = ajouter(mobile(7, 0, 0));
   EXPECT_FALSE(m.requeteInteraction(1000).has_value()) << "no codes: not clickable";
