@@ -128,7 +128,9 @@ void MobileTRK::afficherNom(bool oui) {
 
 void MobileTRK::defCreature(std::unique_ptr<ClipAnim> clip, bool rebond) {
   if (creature_) {
-    removeChild(*creature_);
+    // A carried creature rides in its carrier's slot.
+    if (creature_->parent() == this) removeChild(*creature_);
+    else if (porteur && porteur->creature_) porteur->creature_->supprimerObjet(*creature_);
     creature_ = nullptr;
   }
   if (!clip) return;
