@@ -14,11 +14,8 @@ constexpr double kDureeImage = 16.66666;
 ClipAnimProjection::ClipAnimProjection(std::unique_ptr<ClipAnim> source, scene::Renderer* rendu,
                                        scene::Ticker* ticker)
     : MarqueSolTRK(nullptr, 0, 0), clipSource(std::move(source)) {
-  if (!clipSource || !rendu) {
-    destructionRequise = true;
-    return;
-  }
-  clipSource->rasterisation(*rendu, ticker);
+  if (clipSource && rendu) clipSource->rasterisation(*rendu, ticker);
+  if (!clipSource || (!rendu && !clipSource->rasterisationActive)) destructionRequise = true;
 }
 
 void ClipAnimProjection::defPosition(double x, double y) {

@@ -18,7 +18,7 @@ class Ticker;
 // one texture at a time.
 class ClipAnimProjection : public MarqueSolTRK {
  public:
-  // Without a renderer the frames can never be drawn: nothing shows and the effect is over at once.
+  // Without a renderer, frames not drawn yet never will be: nothing shows and the effect is over at once.
   ClipAnimProjection(std::unique_ptr<ClipAnim> source, scene::Renderer* rendu, scene::Ticker* ticker = nullptr);
 
   void defPosition(double x, double y);

@@ -5,6 +5,7 @@
 
 #include "game/_lksTrek/LKSTrek.hpp"
 #include "platform/scene/node3d.hpp"
+#include "platform/scene/texture.hpp"
 #include "shared/outils/affichage/animation/ClipAnim.hpp"
 #include "tests/game/_monde/monde_fixture.hpp"
 #include "tests/shared/affichage/enregistrement_clip.hpp"
@@ -83,6 +84,33 @@ TEST_F(EffetsMondeTest, WorldEffectStandsInFrontOrBehindTheNamedMobileAndFollows
     EXPECT_EQ(porteur.listeFXEnCours[0].clip->scale.x < 0, c.miroir);
     EXPECT_TRUE(porteur.estVisible);
   }
+}
+
+TEST_F(EffetsMondeTest, GroundPlanEffectPlaysItsDrawnFramesOnceThenGoes) {
+  // Three frames drawn ahead: 50 ms at 60 a second.
+  auto source = LKSTrek::recupFX(7);
+  source->rasterisationActive = true;
+  source->rasterisationListeImage = std::make_shared<std::vector<ImageRasterisee>>();
+  for (int i = 0; i < 3; ++i) source->rasterisationListeImage->push_back({scene::Texture::white(), 10.0F * i, 0});
+  ClipAnimProjection projection(std::move(source), nullptr);
+  bool fin = false;
+  projection.declencheurFinAnim([&] { fin = true; });
+  EXPECT_TRUE(projection.boucle(1000, 1));
+  EXPECT_EQ(projection.imageEnCours, 0);
+  EXPECT_TRUE(projection.boucle(1020, 1));
+  EXPECT_EQ(projection.imageEnCours, 1);
+  EXPECT_FLOAT_EQ(projection.pivot.x, 10);
+  EXPECT_TRUE(projection.boucle(1051, 1));
+  EXPECT_TRUE(fin) << "the end action runs as the frames wrap";
+  EXPECT_EQ(projection.imageEnCours, 0);
+
+  // Not drawn and nothing to draw with: over at once, in the world as well.
+  EXPECT_FALSE(ClipAnimProjection(LKSTrek::recupFX(7), nullptr).boucle(1000, 1));
+  recevoir("802C 0007 0000 0000 00000000 02 0000");
+  EXPECT_EQ(monde->listeFXSol().size(), 1u);
+  EXPECT_TRUE(porteurs().empty());
+  image(16);
+  EXPECT_TRUE(monde->listeFXSol().empty());
 }
 
 TEST_F(EffetsMondeTest, TemporaryIdentifiersAreNegativeAndWrap) {
