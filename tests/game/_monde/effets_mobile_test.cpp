@@ -144,7 +144,7 @@ TEST_F(EffetsMobileTest, BlinkingTurnsFastAfterThreeFifthsOfItsDuration) {
       {500, 0.4},                                             // half a pulse
       {575, std::cos(0.575 * 2 * std::numbers::pi) * 0.3 + 0.7},
       {625, std::cos(1.25 * 2 * std::numbers::pi) * 0.3 + 0.7},  // fast: 0.7
-      {750, 1.0},                                             // fast: one and a half pulses
+      {750, 0.4},                                             // fast: one and a half pulses
   };
   double ecoule = 0;
   for (const auto& c : cas) {
@@ -164,8 +164,8 @@ TEST_F(EffetsMobileTest, EmoteRisesOnTheSideAwayFromTheFacingThenGoes) {
   EXPECT_FLOAT_EQ(droite.listeEmoji[0].clip->position.x, -40);
   EXPECT_FLOAT_EQ(gauche.listeEmoji[0].clip->position.x, 40);
   image(1000);
-  // easeOutExpo from -30 by -30 at half time: -30 - 30 x (1 - 2^-5).
-  EXPECT_NEAR(droite.listeEmoji[0].clip->position.y, -30 - 30 * (1 - std::pow(2, -5)), 1e-4);
+  // easeOutExpo (base 4) from -30 by -30 at half time: -30 - 30 x (1 - 4^-5).
+  EXPECT_NEAR(droite.listeEmoji[0].clip->position.y, -30 - 30 * (1 - std::pow(4, -5)), 1e-4);
   image(1000);
   EXPECT_TRUE(droite.listeEmoji.empty());
   EXPECT_EQ(droite.childCount(), 0u);

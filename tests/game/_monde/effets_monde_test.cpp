@@ -187,7 +187,7 @@ TEST_F(EffetsMondeTest, ScaledGroundMarkFollowsItsCurveAndFadesAtBothEnds) {
       {0, 500, 1.0, 1},
       {0, 900, 1.4, 0.5},
       {2, 500, 0.5 + 1 * 0.75, 1},               // easeOutQuad: 1 - (1 - p)^2
-      {1, 500, 0.5 + 1 * (1 - std::pow(2, -5)), 1},  // easeOutExpo: 1 - 2^(-10 p)
+      {1, 500, 0.5 + 1 * (1 - std::pow(4, -5)), 1},  // easeOutExpo, base 4: 1 - 4^(-10 p)
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::to_string(c.type) + " at " + std::to_string(c.ms));
@@ -323,8 +323,8 @@ TEST_F(EffetsMondeTest, DamageNumberRisesOnTheTargetsSideThenVanishes) {
   EXPECT_GT(droite.decalageX, 0);
   EXPECT_LT(gauche.decalageX, 0);
   image(750);
-  // easeOutExpo at half time: 1 - 2^-5.
-  const double p = 1 - std::pow(2, -5);
+  // easeOutExpo (base 4) at half time: 1 - 4^-5.
+  const double p = 1 - std::pow(4, -5);
   const auto point = monde->infoCamera.projeter(droite.posX, droite.posY);
   ASSERT_TRUE(point.has_value());
   EXPECT_NEAR(droite.alpha, p, 1e-6);
