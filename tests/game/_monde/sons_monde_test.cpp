@@ -50,6 +50,13 @@ class SonsMondeTest : public test::MondeTest {
     LKSTrek::indexSon = {{4, "pas/herbe1"}, {9, "ting"}};
   }
   MobileTRK& joueurLocal(float x = 0, float y = 0) { return ajouter(test::mobile(1, x, y), true); }
+  // Each case of a table starts from a new world and a silent sound engine, the local player at the origin.
+  void casSuivant() {
+    nouveauMonde();
+    RecordingAudio::reset();
+    MoteurSon::reinitialiser();
+    joueurLocal();
+  }
 
   static MsgZelk sonMonde(std::int32_t mobile, std::uint16_t code, std::uint8_t volume, float x = 0, float y = 0,
                           bool position = true) {
@@ -87,10 +94,7 @@ TEST_F(SonsMondeTest, ASoundAtAPointFadesOverTheViewWidthPlus200AndIsDroppedWhen
   EXPECT_NEAR(attenuation(500, portee), 0.4385, 1e-4);
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    nouveauMonde();
-    RecordingAudio::reset();
-    MoteurSon::reinitialiser();
-    joueurLocal();
+    casSuivant();
     recevoir(sonMonde(999, c.code, c.volume, c.x, c.y));
     const auto liste = joues();
     ASSERT_EQ(liste.size(), c.joue ? 1u : 0u);
@@ -127,10 +131,7 @@ TEST_F(SonsMondeTest, AMobileSoundFadesOverHalfTheViewWidthPlus200) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    nouveauMonde();
-    RecordingAudio::reset();
-    MoteurSon::reinitialiser();
-    joueurLocal();
+    casSuivant();
     ajouter(test::mobile(7, c.x, 0));
     recevoir(sonMonde(7, 9, 60, 0, 0, false));  // a known mobile: no position follows
     const auto liste = joues();
@@ -178,10 +179,7 @@ TEST_F(SonsMondeTest, ALoopStartsWhenHeardFollowsTheDistanceEveryHalfSecondAndSt
 TEST_F(SonsMondeTest, HidingOrRemovingAMobileFadesOutItsSoundsOverASecond) {
   for (const bool retire : {false, true}) {
     SCOPED_TRACE(retire ? "removed" : "hidden");
-    nouveauMonde();
-    RecordingAudio::reset();
-    MoteurSon::reinitialiser();
-    joueurLocal();
+    casSuivant();
     MobileTRK& source = ajouter(test::mobile(7, 100, 0));
     recevoir(sonBoucle(7, 4, 100));
     image(16);
@@ -228,10 +226,7 @@ TEST_F(SonsMondeTest, LibrariesPlayTheirTableThroughTheMobile) {
   BibliothequeSonsTRK::hasard = [] { return tirage; };
   for (const Cas& c : cas) {
     SCOPED_TRACE(testing::Message() << "library " << c.code << " draw " << c.tirage);
-    nouveauMonde();
-    RecordingAudio::reset();
-    MoteurSon::reinitialiser();
-    joueurLocal();
+    casSuivant();
     MobileTRK& mobile = ajouter(test::mobile(7, 0, 0));
     tirage = c.tirage;
     auto bibliotheque = MoteurBibliothequeSonTRK::recupBibliotheque(c.code, mobile);
