@@ -1,7 +1,7 @@
 // The game's panels in the real host against the devserver, in one session: the game menu's options
-// button, then each panel opened from its chat command and used once — the quest panel, talents, jobs,
-// a reward burst and a gift chest, the experience bar, notifications, the stable, the world map, the
-// emote wheel and the promo code window — each with a screenshot (panels-<panel>.png).
+// button, then each panel opened from its chat command and used once — the quest panel, the villager's
+// dialogue, talents, jobs, a reward burst and a gift chest, the experience bar, notifications, the stable,
+// the world map, the emote wheel and the promo code window — each with a screenshot (panels-<panel>.png).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -81,6 +81,30 @@ class PanelsTest : public ChatSessionTest {
   }
 
   // The weapons' trees with 6 points: the first tree's first tier selected and bought for its price.
+  // The villager by the spawn speaks three pages: each typed out, a click on a page still typing completes
+  // it, a click on a whole page turns it, and the click after the last closes the box with its end notice.
+  void dialogue() {
+    const std::string boite = "document.querySelector('#dialogue')";
+    const std::string tape = "document.querySelector('#dialogue .dialogue-texte > span:first-child').textContent";
+    const auto pageEntiere = [&](const std::string& page) {
+      return session_->attendre(tape + " === '" + page + "'");
+    };
+    ASSERT_TRUE(commande("/talk", boite + " !== null")) << "the dialogue never showed";
+    EXPECT_TRUE(session_->attendre("document.querySelector('#dialogue .dialogue-nom').textContent === 'Villageois'"));
+    EXPECT_TRUE(pageEntiere("Welcome to the yard, traveller! The lantern by the gate went out last night."));
+    capture("panels-dialogue.png");
+    session_->cliquer(element(boite));
+    ASSERT_TRUE(session_->attendre(tape + ".startsWith('Rumour')")) << "the click did not turn the page";
+    session_->cliquer(element(boite));
+    EXPECT_TRUE(pageEntiere("Rumour says something lurks beyond the fence after dark. Keep your sword close and your "
+                            "shield closer."));
+    session_->cliquer(element(boite));
+    EXPECT_TRUE(pageEntiere("Off you go now. Walk away whenever you like: I will still be standing here."));
+    session_->cliquer(element(boite));
+    EXPECT_TRUE(session_->attendre(boite + " === null")) << "the box stayed after the last page";
+    EXPECT_TRUE(devserver_.waitForLog("the player is done with dialogue 1", std::chrono::seconds(10)));
+  }
+
   void talents() {
     ASSERT_TRUE(commande("/talents", "lksTexte('Talent points left: 6')")) << "the talents window never opened";
     session_->cliquer(element("lksFenetre('Talents').querySelector('img[src*=\"/talent/\"]').parentElement"));
@@ -203,6 +227,7 @@ class PanelsTest : public ChatSessionTest {
 TEST_F(PanelsTest, EachPanelOpensFromItsCommandAndIsUsedOnce) {
   ASSERT_NO_FATAL_FAILURE(menuOptionsEtCodes());
   ASSERT_NO_FATAL_FAILURE(quetes());
+  ASSERT_NO_FATAL_FAILURE(dialogue());
   ASSERT_NO_FATAL_FAILURE(talents());
   ASSERT_NO_FATAL_FAILURE(metiers());
   ASSERT_NO_FATAL_FAILURE(recompenses());
