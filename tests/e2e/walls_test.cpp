@@ -112,7 +112,14 @@ TEST_F(WallsTest, TheYardsWallsTheDoorAndTheArenaStopThePlayerWithoutACorrection
   // west wall at x = -300.
   teleporter(session, 0, 0);
   commande(session, "/arena", "an arena around you");
-  arret = marcher(session, "ArrowLeft", "m.serveurX < -235");
+  // The step that would cross the rim is refused whole, so how far short the player stands depends on
+  // the page's frame rate: wait until it has stood still for a second past x = -200 with the key held.
+  session.script(R"(window.lksImmobile = (m) => {
+    const t = performance.now(), p = window.lksDerniere;
+    if (!p || p.x !== m.serveurX || p.y !== m.serveurY) { window.lksDerniere = {x: m.serveurX, y: m.serveurY, t}; return false; }
+    return t - p.t > 1000;
+  };)");
+  arret = marcher(session, "ArrowLeft", "m.serveurX < -200 && lksImmobile(m)");
   ASSERT_TRUE(arret);
   EXPECT_GE(arret->x, -250);
   EXPECT_LT(arret->x, -200);
