@@ -1,7 +1,7 @@
-// One world frame natively with 300 effects at once around the player: effect clips carried in the
-// world, ground marks, scaled marks, area previews and damage numbers over creatures, in ms per frame.
-// The world's other per-frame work that grows with what is going on around the player (positional
-// sounds) belongs in this same frame: add it to `SceneEffets::image` so the figure stays one frame.
+// One world frame natively with 300 effects at once around the player (effect clips carried in the
+// world, ground marks, scaled marks, area previews and damage numbers over creatures) and 50 mobiles each
+// keeping a looping sound in step with its distance to the player, per frame (in µs: the frame is far under
+// a millisecond).
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -26,6 +26,7 @@ constexpr double kImageMs = 1000.0 / 60;
 constexpr double kLongtemps = 3600000;
 constexpr int kCodeFX = 7;
 constexpr int kCreatures = 20;
+constexpr int kSonneurs = 50;
 
 // A 24-frame effect of three moving parts.
 std::string effetEnTexte() {
@@ -56,6 +57,13 @@ class SceneEffets {
       creature->positionServeur.set(static_cast<float>(place()), static_cast<float>(place()));
       monde_->ajouterMobile(std::move(creature));
     }
+    // Mobiles wandering around the player, each with a looping sound faded by its distance.
+    for (int i = 0; i < kSonneurs; ++i) {
+      auto sonneur = std::make_unique<MobileTRK>();
+      sonneur->identifiantMobile = 200 + i;
+      sonneur->positionServeur.set(static_cast<float>(place()), static_cast<float>(place()));
+      monde_->ajouterMobile(std::move(sonneur)).jouerSon("ambiance/feu", 0.8, true);
+    }
     // A fifth of each kind but the numbers, which come and go.
     const int part = nombre / 5;
     for (int i = 0; i < part; ++i) {
@@ -82,6 +90,11 @@ class SceneEffets {
     temps_ += kImageMs;
     monde_->boucleMonde(temps_, kImageMs, 1);
   }
+  std::size_t sons() const {
+    std::size_t sons = 0;
+    for (const MobileTRK* mobile : monde_->listeMobileDynamique()) sons += mobile->listeSonEnCours().size();
+    return sons;
+  }
   std::size_t effets() const {
     std::size_t porteurs = 0;
     for (const MobileTRK* mobile : monde_->listeMobileDynamique()) porteurs += mobile->identifiantMobile <= 0 ? 1 : 0;
@@ -105,10 +118,11 @@ void effetsMonde(benchmark::State& state) {
   for (int i = 0; i < 60; ++i) scene.image();
   const std::clock_t debut = std::clock();
   for (auto _ : state) scene.image();
-  const double msProcesseur = 1000.0 * static_cast<double>(std::clock() - debut) / CLOCKS_PER_SEC;
-  state.counters["ms_processeur"] = benchmark::Counter(msProcesseur, benchmark::Counter::kAvgIterations);
+  const double usProcesseur = 1e6 * static_cast<double>(std::clock() - debut) / CLOCKS_PER_SEC;
+  state.counters["us_processeur"] = benchmark::Counter(usProcesseur, benchmark::Counter::kAvgIterations);
   state.counters["effets"] = static_cast<double>(scene.effets());
+  state.counters["sons"] = static_cast<double>(scene.sons());
 }
-BENCHMARK(effetsMonde)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(effetsMonde)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
