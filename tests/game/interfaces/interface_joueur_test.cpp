@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -204,7 +205,12 @@ TEST_F(InterfaceJoueurTest, TitlesAndMakeUp) {
   f.titre = "0009";
   recevoir(message(f));
   EXPECT_EQ(liste.getString("value"), "0");
-  EXPECT_EQ(erreursConsole().size(), 1u);
+  // Only this line is counted: the sheet's pictures load on their own time and may log their own.
+  const auto erreurs = erreursConsole();
+  EXPECT_EQ(std::count_if(erreurs.begin(), erreurs.end(),
+                          [](const std::string& e) { return e.find("titre 9 absent") != std::string::npos; }),
+            1)
+      << ::testing::PrintToString(erreurs);
 
   // Without editing the title is plain text.
   f.edition = false;
