@@ -18,7 +18,7 @@
 #include "game/_monde/effets/ClipChiffre.hpp"
 #include "game/_monde/effets/ClipZoneApercu.hpp"
 #include "game/_monde/effets/MarqueSolTRK.hpp"
-#include "game/_monde/effets/MoteurEffetSpeciauxTRK.hpp"
+#include "game/_monde/effets/MoteurFX.hpp"
 #include "game/_monde/collision/GestionnaireCollisionsMondeTRK.hpp"
 #include "game/_monde/SecteurMonde.hpp"
 #include "game/_monde/_mobile/MobileTRK.hpp"

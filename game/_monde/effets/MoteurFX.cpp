@@ -1,4 +1,4 @@
-#include "game/_monde/effets/MoteurEffetSpeciauxTRK.hpp"
+#include "game/_monde/effets/MoteurFX.hpp"
 
 #include <cmath>
 #include <numbers>

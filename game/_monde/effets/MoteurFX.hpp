@@ -17,7 +17,7 @@ class MoteurEffetSpeciauxTRK {
 
   explicit MoteurEffetSpeciauxTRK(MondeTRK& monde) : monde_(monde) {}
 
-  // Other codes do nothing.
+  // Other codes show nothing and are named on the console.
   void afficherEffet(int code, double x, double y, double rayon);
 
   // A value in [0, 1) for the particles' places and sizes.
