@@ -26,13 +26,11 @@ constexpr std::uint8_t kEclairComplet = 0;
 struct EffetType {
   int fx;
   const char* son;
-  std::uint32_t eclair;
 };
 
-// The hit effects of the elemental types (2 to 5).
+// The hit effects of the elemental types (2 to 5); their flashes take the colour of their numbers.
 const EffetType* effetElementaire(int type) {
-  static const EffetType effets[] = {
-      {38, "flamme", 0xFF7400}, {45, "glace", 0x8CF8FF}, {39, "poison2", 0xA05CD8}, {37, "elec", 0x4556FF}};
+  static const EffetType effets[] = {{38, "flamme"}, {45, "glace"}, {39, "poison2"}, {37, "elec"}};
   return type >= 2 && type <= 5 ? &effets[type - 2] : nullptr;
 }
 
@@ -149,8 +147,9 @@ void MondeTRK::afficherEffetChiffre(std::int32_t codeCible, std::int32_t codeAut
 
 void MondeTRK::effetsTouche(MobileTRK& cible, const MobileTRK& auteur, int type, bool periodique) {
   const auto fx = [&cible](int code, double y = 0, double angle = 0) { cible.afficherFX(code, 0, y, 1, 1, 0, 0, angle); };
-  const auto eclair = [&](std::uint32_t couleur) {
-    ajouterEclairLumiere(cible.positionVirtuelle.x, cible.positionVirtuelle.y, kRayonEclair, couleur, kEclairComplet);
+  const auto eclair = [&] {
+    ajouterEclairLumiere(cible.positionVirtuelle.x, cible.positionVirtuelle.y, kRayonEclair, ClipChiffre::couleur(type),
+                         kEclairComplet);
   };
   if (periodique) {
     if (type == ClipChiffre::TYPE_SOIN) fx(26);
@@ -158,7 +157,7 @@ void MondeTRK::effetsTouche(MobileTRK& cible, const MobileTRK& auteur, int type,
   }
   if (type == ClipChiffre::TYPE_SOIN) {
     fx(33);
-    eclair(0x33D071);
+    eclair();
     return;
   }
   if (cible.fxBouclierEnCours) {
@@ -174,7 +173,7 @@ void MondeTRK::effetsTouche(MobileTRK& cible, const MobileTRK& auteur, int type,
   } else if (const EffetType* effet = effetElementaire(type)) {
     MoteurSon::jouerEffet(effet->son, 0.2);
     fx(effet->fx);
-    eclair(effet->eclair);
+    eclair();
     cible.effetTouche();
   }
 }

@@ -12,11 +12,13 @@ namespace {
 
 constexpr double kEcartPoint = 30;
 
-std::uint32_t couleurType(int type) {
+}  // namespace
+
+std::uint32_t ClipChiffre::couleur(int type) {
   switch (type) {
-    case ClipChiffre::TYPE_DEGAT_JOUEUR: return 0xFF2E00;
-    case ClipChiffre::TYPE_SOIN: return 0x33D071;
-    case ClipChiffre::TYPE_PHYSIQUE: return 0xFFC400;
+    case TYPE_DEGAT_JOUEUR: return 0xFF2E00;
+    case TYPE_SOIN: return 0x33D071;
+    case TYPE_PHYSIQUE: return 0xFFC400;
     case 2: return 0xFF7400;
     case 3: return 0x8CF8FF;
     case 4: return 0xA05CD8;
@@ -24,8 +26,6 @@ std::uint32_t couleurType(int type) {
     default: return 0xFF9000;
   }
 }
-
-}  // namespace
 
 const scene::TextStyle& ClipChiffre::style(int type) {
   static std::map<int, scene::TextStyle> styles;
@@ -35,7 +35,7 @@ const scene::TextStyle& ClipChiffre::style(int type) {
     s.fontFamily = "police-nom,Verdana";
     s.align = scene::TextAlign::Center;
     s.fontSize = 20;
-    s.fill = couleurType(type);
+    s.fill = couleur(type);
     s.stroke = 0x000000;
     s.strokeThickness = 5;
   }

@@ -27,6 +27,8 @@ class ClipChiffre : public scene::Container {
   // One frame; false once it has vanished.
   bool boucle(double temps, const CameraTRK& camera);
 
+  // The colour of a type: its numbers' fill, and the flash of its hits.
+  static std::uint32_t couleur(int type);
   // The number's style of a type, made once.
   static const scene::TextStyle& style(int type);
 
