@@ -679,8 +679,10 @@ void MondeTRK::majShaderEau() {
 void MondeTRK::boucleMonde(double temps, double, double delta) {
   tempsEnCours = temps;
   const bool tick = temps >= prochaineSeconde;
-  if (tick && MobileTRK::joueurPrincipal) prochaineSeconde = temps + 1000;
-  if (tick && MobileTRK::joueurPrincipal) entretienAmbianceMusique();
+  if (tick && MobileTRK::joueurPrincipal) {
+    prochaineSeconde = temps + 1000;
+    entretienAmbianceMusique();
+  }
 
   if (!listeElementAAfficher_.empty()) {
     auto nombre = static_cast<std::size_t>(std::ceil(listeElementAAfficher_.size() * 0.05 * delta));
