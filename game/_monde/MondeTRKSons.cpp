@@ -21,8 +21,7 @@ const std::string* nomSon(std::uint16_t code) {
 
 const MondeTRK::Musique* auHasard(const std::vector<MondeTRK::Musique>& liste) {
   if (liste.empty()) return nullptr;
-  const auto n = static_cast<std::size_t>(hasardTRK() * static_cast<double>(liste.size()));
-  return &liste[std::min(n, liste.size() - 1)];
+  return &liste[indiceAuHasard(liste.size(), hasardTRK())];
 }
 
 bool termine(const std::shared_ptr<Son>& son) { return !son || !son->lectureEnCours(); }

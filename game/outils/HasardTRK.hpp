@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <random>
 
 namespace lks {
@@ -9,6 +11,11 @@ namespace lks {
 inline double hasardTRK() {
   static std::mt19937 generateur{std::random_device{}()};
   return std::uniform_real_distribution<double>(0, 1)(generateur);
+}
+
+// The index a draw in [0, 1) picks among `taille` entries (taille > 0), never past the last.
+inline std::size_t indiceAuHasard(std::size_t taille, double tirage) {
+  return std::min(static_cast<std::size_t>(tirage * static_cast<double>(taille)), taille - 1);
 }
 
 }  // namespace lks

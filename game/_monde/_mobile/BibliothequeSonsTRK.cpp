@@ -35,8 +35,7 @@ void BibliothequeSonsTRK::arreterCourse() {
 
 void BibliothequeSonsTRK::jouer(const std::vector<Entree>& entrees) {
   for (const Entree& entree : entrees) {
-    const auto n = static_cast<std::size_t>(hasard() * static_cast<double>(entree.noms.size()));
-    mobile_.jouerSon(entree.noms[std::min(n, entree.noms.size() - 1)], entree.volume);
+    mobile_.jouerSon(entree.noms[indiceAuHasard(entree.noms.size(), hasard())], entree.volume);
   }
 }
 
