@@ -214,7 +214,6 @@ class MondeTRK : public scene::Container {
 
   // Sound at a point, fading out at the view width + 200 from the local player; unheard below 0.01.
   void jouerSon(std::uint16_t code, double volume, double x, double y);
-  static constexpr double PORTEE_SUPPLEMENTAIRE_SON = 200;
   static constexpr double VOLUME_MIN_SON = 0.01;
   // Fixed tracks: the ambience, the music of every map and the combat music.
   static const std::vector<Musique> listeAmbiance;

@@ -42,7 +42,7 @@ void MondeTRK::jouerSon(std::uint16_t code, double volume, double x, double y) {
   const std::string* nom = nomSon(code);
   if (!joueur || !nom) return;
   const double distance = std::hypot(x - joueur->positionServeur.x, y - joueur->positionServeur.y);
-  const double attenue = MoteurSon::attenuerSonDistant(volume, distance, largeur_ + PORTEE_SUPPLEMENTAIRE_SON);
+  const double attenue = MoteurSon::attenuerSonDistant(volume, distance, largeur_ + MobileTRK::PORTEE_SUPPLEMENTAIRE_SON);
   if (attenue > VOLUME_MIN_SON) MoteurSon::jouerEffet(*nom, attenue);
 }
 

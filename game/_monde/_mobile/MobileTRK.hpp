@@ -121,6 +121,7 @@ class MobileTRK : public scene::Container {
   const std::vector<SonEnCours>& listeSonEnCours() const { return listeSonEnCours_; }
   std::unique_ptr<BibliothequeSonsTRK> bibliothequeSon;
   static constexpr double PERIODE_SONS = 500;
+  // How far beyond the view a sound is still heard, for a mobile's sounds and the world's alike.
   static constexpr double PORTEE_SUPPLEMENTAIRE_SON = 200;
 
   // Chat bubbles: the shown one, none while the last one fades out.
