@@ -9,6 +9,7 @@
 #include "platform/scene/nine_slice_plane.hpp"
 #include "platform/scene/text.hpp"
 #include "platform/scene/texture.hpp"
+#include "shared/outils/divers/Caracteres.hpp"
 #include "shared/outils/affichage/animation/Mouvement.hpp"
 
 namespace lks {
@@ -31,11 +32,6 @@ scene::TextStyle styleBulle() {
   style.breakWords = true;
   style.padding = kMargeTexte;
   return style;
-}
-
-std::size_t nombreCaracteres(const std::string& texte) {
-  return static_cast<std::size_t>(
-      std::count_if(texte.begin(), texte.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "shared/interface/rovudaz/MoteurScene.hpp"
 #include "shared/interface/rovudaz/elements/I_Image.hpp"
 #include "shared/outils/TradZelk.hpp"
+#include "shared/outils/divers/Caracteres.hpp"
 #include "shared/outils/divers/Espaces.hpp"
 #include "shared/outils/affichage/animation/AnimMath.hpp"
 #include "shared/outils/affichage/animation/ClipAnim.hpp"
@@ -237,7 +238,7 @@ void InterfaceDialogueTRK::decouperDialogue() {
 }
 
 void InterfaceDialogueTRK::majTexte(double temps) {
-  const double lettres = static_cast<double>(PagesDialogue::nombreCaracteres(texteEnCours_));
+  const double lettres = static_cast<double>(nombreCaracteres(texteEnCours_));
   const double duree = lettres / LETTRES_PAR_SECONDES * 1000;
   const double ecoule = temps - dateDebutEcriture_;
   if (ecoule >= duree) {
@@ -246,7 +247,7 @@ void InterfaceDialogueTRK::majTexte(double temps) {
     return;
   }
   const auto tapees = static_cast<std::size_t>(std::trunc(lettres * ecoule / duree));
-  const std::string_view debut = PagesDialogue::debut(texteEnCours_, tapees);
+  const std::string_view debut = debutCaracteres(texteEnCours_, tapees);
   montrerTexte(debut, std::string_view(texteEnCours_).substr(debut.size()));
 }
 

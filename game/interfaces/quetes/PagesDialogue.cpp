@@ -3,12 +3,6 @@
 #include "shared/outils/divers/Espaces.hpp"
 
 namespace lks::PagesDialogue {
-namespace {
-
-// Every byte but the continuation bytes of a UTF-8 sequence starts a character.
-bool debutCaractere(char octet) { return (static_cast<unsigned char>(octet) & 0xC0) != 0x80; }
-
-}  // namespace
 
 Coupe separer(std::string_view texte) {
   const auto marque = texte.find(MARQUE_PAGE);
@@ -29,20 +23,6 @@ std::string reporter(std::string_view debord, std::string_view reste) {
   if (suite.empty()) return std::string(reste);
   if (reste.empty()) return std::string(suite);
   return std::string(suite) + " " + std::string(MARQUE_PAGE) + " " + std::string(reste);
-}
-
-std::size_t nombreCaracteres(std::string_view texte) {
-  std::size_t nombre = 0;
-  for (const char octet : texte) nombre += debutCaractere(octet) ? 1 : 0;
-  return nombre;
-}
-
-std::string_view debut(std::string_view texte, std::size_t caracteres) {
-  std::size_t vus = 0;
-  for (std::size_t i = 0; i < texte.size(); ++i) {
-    if (debutCaractere(texte[i]) && vus++ == caracteres) return texte.substr(0, i);
-  }
-  return texte;
 }
 
 }  // namespace lks::PagesDialogue

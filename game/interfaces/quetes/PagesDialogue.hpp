@@ -7,8 +7,7 @@
 
 namespace lks {
 
-// How a dialogue's text is cut into pages: at the writer's "_P_" markers, then at the box's height, and
-// typed out by characters (UTF-8 code points, never in the middle of one).
+// How a dialogue's text is cut into pages: at the writer's "_P_" markers, then at the box's height.
 namespace PagesDialogue {
 
 inline constexpr std::string_view MARQUE_PAGE = "_P_";
@@ -27,10 +26,6 @@ std::optional<Coupe> couperFin(std::string_view page);
 // The overflow of a page goes in front of what remains, as a page of its own: the writer's next page
 // still starts where the marker put it.
 std::string reporter(std::string_view debord, std::string_view reste);
-
-std::size_t nombreCaracteres(std::string_view texte);
-// The first `caracteres` characters of the text (all of it when it has fewer).
-std::string_view debut(std::string_view texte, std::size_t caracteres);
 
 }  // namespace PagesDialogue
 }  // namespace lks
