@@ -4,11 +4,12 @@
 #include <string>
 
 #include "devserver/players/command_words.hpp"
+#include "devserver/players/console_answer.hpp"
 
 namespace lks::devserver {
 namespace {
 
-constexpr std::uint8_t kGame = 128, kConsole = 130;
+constexpr std::uint8_t kGame = 128;
 constexpr std::uint8_t kNewObjective = 113, kRemoveObjective = 114, kValidateObjective = 115, kResetQuests = 125;
 constexpr std::uint8_t kPointsAtSkillBar = 1;
 // Inside the yard, a few steps east of the spawn point.
@@ -39,7 +40,7 @@ std::optional<std::vector<Message>> questCommand(std::string_view line, const Pl
   const auto id = w.size() == 3 ? commandNumber<std::int32_t>(w[2]) : std::nullopt;
   if (id && w[1] == "validate") return std::vector{Message{kGame, kValidateObjective, {i32(*id)}}};
   if (id && w[1] == "remove") return std::vector{Message{kGame, kRemoveObjective, {i32(*id)}}};
-  return std::vector{Message{kGame, kConsole, {strField("usage: /quest [validate ID|remove ID|reset]")}}};
+  return consoleAnswer("usage: /quest [validate ID|remove ID|reset]");
 }
 
 }  // namespace lks::devserver

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "devserver/players/command_words.hpp"
+#include "devserver/players/console_answer.hpp"
 #include "devserver/players/demo_jobs.hpp"
 #include "devserver/players/demo_talents.hpp"
 #include "devserver/profile/demo_equipment.hpp"
@@ -12,7 +13,6 @@ namespace lks::devserver {
 namespace {
 
 constexpr std::uint8_t kGame = 128;
-constexpr std::uint8_t kConsole = 130;
 constexpr std::uint8_t kGiftChest = 58;
 constexpr std::uint8_t kShowNotification = 98;
 constexpr std::uint8_t kCloseNotification = 99;
@@ -25,8 +25,6 @@ constexpr long kMostRewards = 10;
 
 constexpr std::int32_t kDemoChest = 1;
 constexpr std::int32_t kDemoExperience = 180, kDemoFullLevel = 200, kDemoLevel = 2;
-
-std::vector<Message> usage(const char* text) { return {Message{kGame, kConsole, {strField(text)}}}; }
 
 using namespace fields;
 
@@ -105,49 +103,49 @@ std::optional<std::vector<Message>> panelCommand(std::string_view line, const Pl
   if (w.empty()) return std::nullopt;
   if (w[0] == "/notify") {
     const auto id = w.size() >= 3 ? identifier(w[1]) : std::nullopt;
-    if (!id) return usage("usage: /notify ID TEXT");
+    if (!id) return consoleAnswer("usage: /notify ID TEXT");
     return std::vector{Message{kGame, kShowNotification, {u16(*id), strField(std::string(restAfterTwoWords(line, w)))}}};
   }
   if (w[0] == "/unnotify") {
     const auto id = w.size() == 2 ? identifier(w[1]) : std::nullopt;
-    if (!id) return usage("usage: /unnotify ID");
+    if (!id) return consoleAnswer("usage: /unnotify ID");
     return std::vector{Message{kGame, kCloseNotification, {u16(*id)}}};
   }
   if (w[0] == "/renotify") {
     const auto before = w.size() == 3 ? identifier(w[1]) : std::nullopt;
     const auto after = w.size() == 3 ? identifier(w[2]) : std::nullopt;
-    if (!before || !after) return usage("usage: /renotify OLD NEW");
+    if (!before || !after) return consoleAnswer("usage: /renotify OLD NEW");
     return std::vector{Message{kGame, kRenumberNotification, {u16(*before), u16(*after)}}};
   }
   if (w[0] == "/xp") {
     auto messages = experience(w);
-    if (!messages) return usage("usage: /xp GAIN [BEFORE FULL LEVEL]");
+    if (!messages) return consoleAnswer("usage: /xp GAIN [BEFORE FULL LEVEL]");
     return messages;
   }
   if (w[0] == "/jobs") {
     if (w.size() == 2 && (w[1] == "unlock" || w[1] == "lock")) {
       DemoJobs::shared().unlockSecondary(player.id, w[1] == "unlock");
     } else if (w.size() != 1) {
-      return usage("usage: /jobs [unlock|lock]");
+      return consoleAnswer("usage: /jobs [unlock|lock]");
     }
     return std::vector{DemoJobs::shared().window(player.id, true)};
   }
   if (w[0] == "/talents") {
-    if (w.size() != 1) return usage("usage: /talents");
+    if (w.size() != 1) return consoleAnswer("usage: /talents");
     return std::vector{DemoTalents::shared().window(player.id, 0, 0)};
   }
   if (w[0] == "/reward") {
     if (w.size() == 2 && w[1] == "item") return std::vector{itemReward()};
     const auto count = w.size() == 1 ? std::optional<long>(3) : w.size() == 2 ? commandNumber<long>(w[1]) : std::nullopt;
-    if (!count || *count < 0 || *count > kMostRewards) return usage("usage: /reward [COUNT 0-10|item]");
+    if (!count || *count < 0 || *count > kMostRewards) return consoleAnswer("usage: /reward [COUNT 0-10|item]");
     return std::vector{rewards(*count)};
   }
   if (w[0] == "/map") {
-    if (w.size() != 1) return usage("usage: /map");
+    if (w.size() != 1) return consoleAnswer("usage: /map");
     return std::vector{Message{kGame, kWorldMap, {}}};
   }
   if (w[0] == "/chest") {
-    if (w.size() != 1) return usage("usage: /chest");
+    if (w.size() != 1) return consoleAnswer("usage: /chest");
     return std::vector{giftChest()};
   }
   return std::nullopt;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "devserver/players/command_words.hpp"
+#include "devserver/players/console_answer.hpp"
 #include "devserver/world/demo_clips.hpp"
 #include "devserver/world/demo_dialogue.hpp"
 #include "devserver/world/demo_looks.hpp"
@@ -37,8 +38,6 @@ std::vector<LookPiece> clothes(std::initializer_list<const char*> names) {
   }
   return pieces;
 }
-
-std::vector<Message> say(const std::string& text) { return {Message{kGame, kConsole, {strField(text)}}}; }
 
 }  // namespace
 
@@ -102,7 +101,7 @@ std::vector<Message> DemoCast::talk(double playerX, double playerY) {
       speaker = &m;
     }
   }
-  if (!speaker) return say("nobody within 300 units to talk to: the villager stands by the spawn point");
+  if (!speaker) return consoleAnswer("nobody within 300 units to talk to: the villager stands by the spawn point");
   return {dialogueMessage(*speaker, ++lastDialogue_, kDemoDialogue)};
 }
 
@@ -111,12 +110,12 @@ std::optional<std::vector<Message>> DemoCast::command(std::string_view line, std
   const auto w = commandWords(line);
   if (w.empty()) return std::nullopt;
   if (w[0] == "/look") {
-    if (w.size() == 1) return say("usage: /look NAME... or /look none; clothes: " + outfitNames());
+    if (w.size() == 1) return consoleAnswer("usage: /look NAME... or /look none; clothes: " + outfitNames());
     std::vector<LookPiece> pieces;
     for (std::size_t i = 1; i < w.size(); ++i) {
       if (w[i] == "none") continue;
       const auto more = outfit(w[i]);
-      if (!more) return say("no clothes named \"" + std::string(w[i]) + "\"; clothes: " + outfitNames());
+      if (!more) return consoleAnswer("no clothes named \"" + std::string(w[i]) + "\"; clothes: " + outfitNames());
       pieces.insert(pieces.end(), more->begin(), more->end());
     }
     Message look{kGame, kLookUpdate, {i32(playerId)}};
@@ -127,27 +126,27 @@ std::optional<std::vector<Message>> DemoCast::command(std::string_view line, std
   if (w[0] == "/hurt" || w[0] == "/heal") {
     const bool hurt = w[0] == "/hurt";
     const auto amount = w.size() == 1 ? std::optional<long>(kDefaultHurt) : w.size() == 2 ? commandNumber<long>(w[1]) : std::nullopt;
-    if (!hurt && w.size() != 1) return say("usage: /heal");
-    if (!amount || *amount < 1 || *amount > kHealth) return say("usage: /hurt [N 1-200]");
+    if (!hurt && w.size() != 1) return consoleAnswer("usage: /heal");
+    if (!amount || *amount < 1 || *amount > kHealth) return consoleAnswer("usage: /hurt [N 1-200]");
     for (const MobileRecord& m : mobiles_) {
       if (health_.contains(m.id)) near.push_back({m.id, m.x, m.y});
     }
     std::erase_if(near, [&](const Standing& s) { return !health_.contains(s.id); });
     const Standing* nearest = nearestStanding(near, playerX, playerY);
-    if (!nearest) return say("nobody to " + std::string(w[0].substr(1)));
+    if (!nearest) return consoleAnswer("nobody to " + std::string(w[0].substr(1)));
     Health& h = health_[nearest->id];
     const std::uint16_t before = h.now;
     h.now = hurt ? static_cast<std::uint16_t>(std::max<long>(0, h.now - *amount)) : kHealth;
     return std::vector{healthMessage(nearest->id, before)};
   }
-  if (w[0] == "/talk") return w.size() == 1 ? talk(playerX, playerY) : say("usage: /talk");
+  if (w[0] == "/talk") return w.size() == 1 ? talk(playerX, playerY) : consoleAnswer("usage: /talk");
   if (w[0] == "/cook") {
     if (w.size() == 2 && w[1] == "clean") {
       return std::vector{Message{kGame, kCookingTime, {i32(kPotId), u16(kCleaningTenths), u16(kCleaningTenths), boolField(true)}}};
     }
     if (w.size() == 2 && w[1] == "signal") return std::vector{Message{kGame, kPotSignal, {i32(kPotId)}}};
     const auto count = w.size() == 1 ? std::optional<int>(3) : w.size() == 2 ? commandNumber<int>(w[1]) : std::nullopt;
-    if (!count || *count < 0 || *count > 3) return say("usage: /cook [0-3 | clean | signal]");
+    if (!count || *count < 0 || *count > 3) return consoleAnswer("usage: /cook [0-3 | clean | signal]");
     return cook(static_cast<std::uint8_t>(*count));
   }
   return std::nullopt;

@@ -6,11 +6,12 @@
 
 #include "content/tools/clips/clip_writer.hpp"
 #include "devserver/players/command_words.hpp"
+#include "devserver/players/console_answer.hpp"
 #include "devserver/world/demo_map.hpp"
 #include "devserver/world/effect_commands.hpp"
 #include "devserver/world/element_records.hpp"
-#include "devserver/world/world_codes.hpp"
 #include "devserver/world/sound_commands.hpp"
+#include "devserver/world/world_codes.hpp"
 #include "devserver/world/world_commands.hpp"
 #include "game/_monde/UnitesMonde.hpp"
 #include "game/_monde/_mobile/PasDeplacement.hpp"
@@ -28,8 +29,6 @@ constexpr double kFirstChoiceMs = 1000;  // creatures stand still for the first 
 constexpr double kChoiceSpreadMs = 2000;
 
 using namespace fields;
-
-Message console(const std::string& text) { return Message{kGame, kConsole, {strField(text)}}; }
 
 std::string fileBytes(const std::filesystem::path& path) {
   const auto record = content::writeClipRecord(path);
@@ -175,12 +174,12 @@ std::optional<std::vector<Message>> DemoWorld::command(std::string_view line, co
                               std::to_string(static_cast<int>(zone.x2)) + ", y " +
                               std::to_string(static_cast<int>(zone.y1)) + " to " +
                               std::to_string(static_cast<int>(zone.y2)) + "; walk east into it";
-    return std::vector{Message{kGame, kTeleport, {i32(player.id), floatField(x), floatField(y)}}, console(where)};
+    return std::vector{Message{kGame, kTeleport, {i32(player.id), floatField(x), floatField(y)}}, consoleLine(where)};
   }
   if (line == "/door") {
     auto messages = walls_.toggleDoor(clips_);
     for (const Message& message : messages) playerNews_.push_back({message, player.id, PlayerNews::To::Others});
-    messages.push_back(console(walls_.doorShut() ? "the yard's gate is shut" : "the yard's gate is open"));
+    messages.push_back(consoleLine(walls_.doorShut() ? "the yard's gate is shut" : "the yard's gate is open"));
     return messages;
   }
   const auto words = commandWords(line);
@@ -208,14 +207,14 @@ std::vector<Message> DemoWorld::arena(const std::vector<std::string_view>& words
                       : words.size() == 2 ? commandNumber<float>(words[1])
                                           : std::nullopt;
   if (!radius || !(*radius >= 0 && *radius <= kArenaRadiusMax)) {
-    return {console("usage: /arena [RADIUS 0-" + std::to_string(static_cast<int>(kArenaRadiusMax)) + "]")};
+    return {consoleLine("usage: /arena [RADIUS 0-" + std::to_string(static_cast<int>(kArenaRadiusMax)) + "]")};
   }
   // Around where the server has the player.
   const PlayerWalk* walk = walks_.find(player.id);
   if (walk == nullptr) return {};
   const auto x = static_cast<float>(walk->x), y = static_cast<float>(walk->y);
   return {walls_.setArena(player.id, x, y, *radius),
-          console(*radius == 0 ? "arena removed" : "an arena around you: /arena 0 removes it")};
+          consoleLine(*radius == 0 ? "arena removed" : "an arena around you: /arena 0 removes it")};
 }
 
 std::vector<Message> DemoWorld::advanceTo(double nowMs) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "devserver/players/command_words.hpp"
+#include "devserver/players/console_answer.hpp"
 #include "devserver/world/element_records.hpp"
 #include "devserver/world/world_codes.hpp"
 
@@ -32,8 +33,6 @@ constexpr int kBurstRadius = 80;
 constexpr long kDefaultDamage = 25;
 constexpr long kPhysical = 1;
 
-std::vector<Message> usage(const char* text) { return {Message{kGame, kConsole, {strField(text)}}}; }
-
 // The word at `index` as a number in [low, high], `fallback` when the line stops before it.
 std::optional<long> argument(const std::vector<std::string_view>& w, std::size_t index, long low, long high,
                              long fallback) {
@@ -53,7 +52,7 @@ std::optional<std::vector<Message>> effectCommand(std::string_view line, std::in
   if (w[0] == "/fx") {
     const auto code = w.size() >= 2 ? argument(w, 1, 0, 0xFFFF, 0) : std::nullopt;
     const auto plan = argument(w, 2, 0, 2, 0);
-    if (!code || !plan || w.size() > 3) return usage("usage: /fx CODE [PLAN 0-2]");
+    if (!code || !plan || w.size() > 3) return consoleAnswer("usage: /fx CODE [PLAN 0-2]");
     return std::vector{Message{kGame, kWorldEffect, {u16(*code), px, py, i32(*plan == 2 ? 0 : playerId), u8(*plan), u16(0)}}};
   }
   if (w[0] == "/fxsol") {
@@ -63,16 +62,16 @@ std::optional<std::vector<Message>> effectCommand(std::string_view line, std::in
   }
   if (w[0] == "/zone") {
     const auto ms = argument(w, 1, 0, 0xFFFF, kPreviewMs);
-    if (!ms || w.size() > 2) return usage("usage: /zone [MS 0-65535]");
+    if (!ms || w.size() > 2) return consoleAnswer("usage: /zone [MS 0-65535]");
     return std::vector{Message{kGame, kAreaPreview,
                                {u16(kPreviewId), u8(kPreviewType), px, py, u16(kPreviewRadius), u16(*ms)}}};
   }
   if (w[0] == "/hit") {
     const auto damage = argument(w, 1, 0, 32767, kDefaultDamage);
     const auto type = argument(w, 2, 0, 255, kPhysical);
-    if (!damage || !type || w.size() > 3) return usage("usage: /hit [DAMAGE 0-32767] [TYPE 0-255]");
+    if (!damage || !type || w.size() > 3) return consoleAnswer("usage: /hit [DAMAGE 0-32767] [TYPE 0-255]");
     const Standing* target = nearestStanding(creatures, x, y);
-    if (!target) return usage("no creature to hit");
+    if (!target) return consoleAnswer("no creature to hit");
     return std::vector{Message{kGame, kDamageNumber,
                                {i32(target->id), i32(playerId), u8(*type), i16(*damage), boolField(false)}}};
   }

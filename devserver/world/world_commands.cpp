@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "devserver/players/command_words.hpp"
+#include "devserver/players/console_answer.hpp"
 #include "devserver/world/element_records.hpp"
 #include "devserver/world/world_codes.hpp"
 
@@ -28,8 +29,6 @@ std::optional<std::pair<double, double>> point(const std::vector<std::string_vie
   return std::pair{*x, *y};
 }
 
-std::vector<Message> usage(const char* text) { return {Message{kGame, kConsole, {strField(text)}}}; }
-
 }  // namespace
 
 std::optional<std::vector<Message>> worldCommand(std::string_view line, const Player& player) {
@@ -38,17 +37,17 @@ std::optional<std::vector<Message>> worldCommand(std::string_view line, const Pl
   const auto id = integerField(FieldType::I32, player.id);
   if (w[0] == "/tp") {
     const auto p = point(w);
-    if (!p) return usage("usage: /tp X Y");
+    if (!p) return consoleAnswer("usage: /tp X Y");
     return std::vector{Message{kGame, kTeleport, {id, floatField(p->first), floatField(p->second)}}};
   }
   if (w[0] == "/correct") {
     const auto p = point(w);
-    if (!p) return usage("usage: /correct X Y");
+    if (!p) return consoleAnswer("usage: /correct X Y");
     return std::vector{Message{kGame, kCorrection, {id, floatField(p->first), floatField(p->second), boolField(true)}}};
   }
   if (w[0] == "/flash") {
     const auto p = point(w);
-    if (!p) return usage("usage: /flash X Y");
+    if (!p) return consoleAnswer("usage: /flash X Y");
     return std::vector{Message{kGame, kFlash,
                                {integerField(FieldType::I16, static_cast<std::int64_t>(p->first)),
                                 integerField(FieldType::I16, static_cast<std::int64_t>(p->second)),
@@ -57,7 +56,7 @@ std::optional<std::vector<Message>> worldCommand(std::string_view line, const Pl
   }
   if (w[0] == "/shake") {
     const auto strength = w.size() == 1 ? std::optional<long>(kDefaultStrength) : w.size() == 2 ? commandNumber<long>(w[1]) : std::nullopt;
-    if (!strength || *strength < 1 || *strength > 255) return usage("usage: /shake [STRENGTH 1-255]");
+    if (!strength || *strength < 1 || *strength > 255) return consoleAnswer("usage: /shake [STRENGTH 1-255]");
     return std::vector{Message{kGame, kShake,
                                {integerField(FieldType::U8, *strength), integerField(FieldType::U16, kShakeMs), boolField(false)}}};
   }
