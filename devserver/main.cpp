@@ -26,6 +26,7 @@
 #include "devserver/world/demo_dialogue.hpp"
 #include "devserver/world/demo_world.hpp"
 #include "devserver/world/movement_protocol.hpp"
+#include "devserver/world/presentation_commands.hpp"
 #include "devserver/world/world_ticker.hpp"
 
 namespace {
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     registerJobProtocol(dispatcher);
     registerTalentProtocol(dispatcher);
     registerMovementProtocol(dispatcher, lobby, world);
+    registerInteractionProtocol(dispatcher);
     lobby.setWelcome([&world, &lobby](ClientContext& client) { world.enter(client, lobby); });
     lobby.setFarewell([&world, &lobby](ClientContext& client) {
       world.leave(*client.player);

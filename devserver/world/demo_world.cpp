@@ -155,6 +155,7 @@ void DemoWorld::enter(ClientContext& client, Lobby& lobby) {
   // A second login of the same player starts afresh.
   walks_.leave(client.player->id);
   walls_.forget(client.player->id);
+  presentation_.forget(client.player->id);
   for (const Message& message : entry(*client.player, lobby.playersExcept(client))) client.send(message);
   walks_.join(client.player->id, kSpawnX, kSpawnY);
   lobby.broadcastToPlayers(newMobile(*client.player, false), &client);
@@ -163,6 +164,7 @@ void DemoWorld::enter(ClientContext& client, Lobby& lobby) {
 void DemoWorld::leave(const Player& player) {
   walks_.leave(player.id);
   walls_.forget(player.id);
+  presentation_.forget(player.id);
 }
 
 std::optional<std::vector<Message>> DemoWorld::command(std::string_view line, const Player& player) {
@@ -190,6 +192,7 @@ std::optional<std::vector<Message>> DemoWorld::command(std::string_view line, co
   const double x = walk ? walk->x : kSpawnX, y = walk ? walk->y : kSpawnY;
   if (auto told = soundCommand(line, x, y, creatures)) return told;
   if (auto effect = effectCommand(line, player.id, x, y, creatures)) return effect;
+  if (auto shown = presentation_.command(line, player.id, x, y, creatures)) return shown;
   if (auto told = cast_.command(line, player.id, x, y, std::move(creatures))) return told;
   auto messages = worldCommand(line, player);
   // A teleport or a correction puts the player where the server follows it from.

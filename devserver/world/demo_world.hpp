@@ -15,6 +15,7 @@
 #include "devserver/world/demo_clips.hpp"
 #include "devserver/world/demo_walls.hpp"
 #include "devserver/world/player_walks.hpp"
+#include "devserver/world/presentation_commands.hpp"
 
 namespace lks::devserver {
 
@@ -70,7 +71,8 @@ class DemoWorld {
   const PlayerWalks& walks() const { return walks_; }
   const DemoWalls& walls() const { return walls_; }
   // The chat's world commands (world_commands.hpp), whose places the server follows, those of its cast
-  // (demo_cast.hpp), and those of the world's own state:
+  // (demo_cast.hpp), of sounds, effects and the mobiles' presentation (sound_commands.hpp,
+  // effect_commands.hpp, presentation_commands.hpp), and those of the world's own state:
   //   /slowzone   takes the player just west of the slow zone that only the server knows
   //   /door       shuts the yard's gate, or opens it, for every player
   //   /arena [R]  an arena of radius R (250 when left out) around the player, who cannot leave it;
@@ -92,6 +94,7 @@ class DemoWorld {
   double lastTickMs_ = 0;
   DemoWalls walls_;
   PlayerWalks walks_{walls_};
+  PresentationCommands presentation_;
   std::vector<PlayerNews> playerNews_;
   DemoCast cast_;
 };

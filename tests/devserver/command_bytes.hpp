@@ -21,14 +21,16 @@ inline Bytes console(const std::string& text) { return code(128, 130) + str(text
 
 inline const Player kPlayer{1000004, "Zoe", 0, false, {}};
 
-// The messages of one command line, encoded one after the other; none when the line is no command.
-using Command = std::optional<std::vector<Message>> (*)(std::string_view, const Player&);
-inline std::optional<Bytes> sentBy(Command command, const std::string& line) {
-  const auto messages = command(line, kPlayer);
+// A command's messages encoded one after the other; none when the line was no command.
+inline std::optional<Bytes> encoded(const std::optional<std::vector<Message>>& messages) {
   if (!messages) return std::nullopt;
   Bytes out;
   for (const Message& message : *messages) out = out + devserver::encodeMessage(message);
   return out;
 }
+
+// The messages of one command line, encoded; none when the line is no command.
+using Command = std::optional<std::vector<Message>> (*)(std::string_view, const Player&);
+inline std::optional<Bytes> sentBy(Command command, const std::string& line) { return encoded(command(line, kPlayer)); }
 
 }  // namespace lks::test::command

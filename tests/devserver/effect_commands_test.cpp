@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "devserver/protocol/message_codec.hpp"
 #include "devserver/world/effect_commands.hpp"
 #include "tests/devserver/command_bytes.hpp"
 
@@ -18,11 +17,7 @@ using namespace test::command;
 const std::vector<Standing> kCreatures{{7, 500, 0}, {8, 150, -10}};
 
 std::optional<Bytes> sent(const std::string& line, const std::vector<Standing>& creatures = kCreatures) {
-  const auto messages = effectCommand(line, kPlayer.id, 120.4, -35.6, creatures);
-  if (!messages) return std::nullopt;
-  Bytes out;
-  for (const Message& message : *messages) out = out + encodeMessage(message);
-  return out;
+  return encoded(effectCommand(line, kPlayer.id, 120.4, -35.6, creatures));
 }
 
 TEST(EffectCommands, EachCommandSendsItsEffectMessage) {

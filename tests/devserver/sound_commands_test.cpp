@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "devserver/protocol/message_codec.hpp"
 #include "devserver/world/sound_commands.hpp"
 #include "tests/devserver/command_bytes.hpp"
 
@@ -17,11 +16,7 @@ using namespace test::command;
 
 // The player at (10, 20); two creatures, the nearer one 31 at (40, 60).
 std::optional<Bytes> sent(const std::string& line, std::vector<Standing> creatures = {{30, 500, 0}, {31, 40, 60}}) {
-  const auto messages = soundCommand(line, 10, 20, creatures);
-  if (!messages) return std::nullopt;
-  Bytes out;
-  for (const Message& message : *messages) out = out + encodeMessage(message);
-  return out;
+  return encoded(soundCommand(line, 10, 20, creatures));
 }
 
 TEST(SoundCommands, EachCommandSendsItsMessageAndBadArgumentsGetTheUsage) {
