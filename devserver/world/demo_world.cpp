@@ -126,7 +126,8 @@ std::vector<Message> DemoWorld::entry(const Player& player, const std::vector<Pl
   }
   for (const Wanderer& creature : monsters_) {
     MobileRecord monster{.id = creature.id, .name = "Gluant", .nameHeight = 50, .shadowWidth = 36, .x = creature.x,
-                         .y = creature.y, .creature = clips_.monster, .enemy = true, .innerRadius = 16, .attackRange = 20};
+                         .y = creature.y, .creature = clips_.monster, .enemy = true, .innerRadius = 16, .attackRange = 20,
+                         .soundLibrary = kMonsterSounds};
     others.fields.push_back(boolField(false));
     monster.appendTo(others.fields);
     others.fields.push_back(u16(kMonsterSpeed));

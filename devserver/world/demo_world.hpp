@@ -36,6 +36,7 @@ class DemoWorld {
  public:
   static constexpr double kTickMs = 50;
   static constexpr std::uint16_t kMonsterSpeed = 60;  // world units a second
+  static constexpr std::uint16_t kMonsterSounds = 1;  // attack, death, hit and run sounds
   static constexpr float kWanderRadius = 120;        // beyond it a creature heads home at its next choice
 
   static constexpr float kArenaRadius = 250;  // the arena command's radius when none is given

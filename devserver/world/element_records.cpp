@@ -30,7 +30,7 @@ void MobileRecord::appendTo(std::vector<Field>& fields) const {
   optional(rightWeapon);
   fields.push_back(u8(0));  // no inner clips
   fields.insert(fields.end(), {boolField(ally), boolField(enemy), boolField(false), u16(innerRadius), u8(attackRange),
-                               u16(0), boolField(false), boolField(false), u8(0), u8(0)});
+                               u16(soundLibrary), boolField(false), boolField(false), u8(0), u8(0)});
   fields.insert(fields.end(), trailer.begin(), trailer.end());
 }
 

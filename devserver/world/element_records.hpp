@@ -19,7 +19,7 @@ struct CommonElement {
   void appendTo(std::vector<Field>& fields) const;
 };
 
-// A mobile: no title, light, postures, inner clips, sound, ground sprites or interactions. Its look,
+// A mobile: no title, light, postures, inner clips, ground sprites or interactions. Its look,
 // weapons and kind trailer are fields made by demo_looks.hpp, or none when empty.
 struct MobileRecord {
   std::uint8_t type = 0;  // 1: a player
@@ -43,6 +43,7 @@ struct MobileRecord {
   bool enemy = false;
   std::uint16_t innerRadius = 0;
   std::uint8_t attackRange = 0;
+  std::uint16_t soundLibrary = 0;  // the creature sounds of that code; 0: none
   std::vector<Field> trailer{};  // what the mobile's kind reads after the record
 
   // Appends the record's fields in their order on the wire.

@@ -16,6 +16,20 @@ using namespace fields;
 constexpr double kSoundOffsetX = 200;
 constexpr std::int64_t kFullVolume = 100;  // percent
 constexpr std::int32_t kNoMobile = 0;      // a world sound at a point names no mobile
+constexpr std::uint8_t kDeath = 9;
+constexpr std::uint8_t kAttackEnd = 28;
+constexpr std::uint8_t kRising = 93;
+constexpr std::int64_t kNoHand = 0, kFirstAttack = 1, kFromTheStart = 0;
+
+// What the nearest creature does: ends its first attack with a hit, dies on the ground, or rises.
+std::optional<Message> creatureNews(std::string_view what, std::int32_t creature) {
+  if (what == "attack") {
+    return Message{kGame, kAttackEnd, {i32(creature), u8(kNoHand), i8(kFirstAttack), u8(kFromTheStart), boolField(true)}};
+  }
+  if (what == "die") return Message{kGame, kDeath, {i32(creature), boolField(true)}};
+  if (what == "rise") return Message{kGame, kRising, {i32(creature)}};
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -40,6 +54,13 @@ std::optional<std::vector<Message>> soundCommand(std::string_view line, double p
     const Standing* nearest = nearestStanding(creatures, playerX, playerY);
     if (!nearest) return consoleAnswer("no creature to speak");
     return std::vector{Message{kGame, kMobileSpeech, {i32(nearest->id), strField(std::string(line.substr(start)))}}};
+  }
+  if (w[0] == "/creature") {
+    const Standing* nearest = nearestStanding(creatures, playerX, playerY);
+    const auto news = w.size() == 2 ? creatureNews(w[1], nearest ? nearest->id : 0) : std::nullopt;
+    if (!news) return consoleAnswer("usage: /creature attack|die|rise");
+    if (!nearest) return consoleAnswer("no creature near");
+    return std::vector{*news};
   }
   return std::nullopt;
 }

@@ -13,6 +13,8 @@ namespace lks::devserver {
 //   /combat on|off   combat music takes over, or the calm music comes back
 //   /sound CODE      the sound CODE of the start-up data, 200 units to the right of the player
 //   /say TEXT        the creature nearest the player says TEXT in a bubble
+//   /creature attack|die|rise  the creature nearest the player ends an attack, dies or rises again,
+//                    each with its own sound
 // The messages go to that player only. Nothing for a line that is no such command; a command with
 // bad arguments gives its usage on the player's console.
 std::optional<std::vector<Message>> soundCommand(std::string_view line, double playerX, double playerY,

@@ -171,7 +171,7 @@ void MondeTRK::effetsTouche(MobileTRK& cible, const MobileTRK& auteur, int type,
     fx(36, -60, (auteurAGauche ? std::numbers::pi : 0) - std::numbers::pi / 2);
     cible.effetTouche();
   } else if (const EffetType* effet = effetElementaire(type)) {
-    MoteurSon::jouerEffet(effet->son, 0.2);
+    cible.jouerSon(effet->son, 0.2);
     fx(effet->fx);
     eclair();
     cible.effetTouche();

@@ -151,14 +151,15 @@ TEST(DemoWorld, EveryMessageReadsToItsLastByteWithItsLayout) {
   EXPECT_EQ(unread, 0u);
   EXPECT_EQ(read.fields.back().integer, 0) << "no extra music";
 
-  // The others: a count, then for each the own-mobile flag (off), an enemy's record and its speed.
+  // The others: a count, then for each the own-mobile flag (off), an enemy's record (with the creature
+  // sounds of code 1) and its speed.
   const Bytes& list = messages.at(indexOf(messages, 2));
   ASSERT_GE(list.size(), 4u);
   const std::size_t count = static_cast<std::size_t>(list[2] << 8 | list[3]);
   EXPECT_GE(count, 1u);
   const Bytes monster = u8(0) + u8(0) + i32(2001) + u8(0) + u8(1) + u8(1) + u8(1) + u8(1) + str("Gluant") + u16(0) +
                         u16(50) + u16(36) + u8(0) + f32(-150) + f32(-120) + u8(0) + plainElement() + middle("<gluant>") +
-                        u8(0) + u8(1) + u8(0) + u16(16) + u8(20) + u16(0) + u8(0) + u8(0) + u8(0) + u8(0) + u16(60);
+                        u8(0) + u8(1) + u8(0) + u16(16) + u8(20) + u16(1) + u8(0) + u8(0) + u8(0) + u8(0) + u16(60);
   EXPECT_EQ(Bytes(list.begin() + 4, list.begin() + 4 + static_cast<std::ptrdiff_t>(monster.size())), monster);
 
   const std::pair<std::uint8_t, const char*> news[] = {

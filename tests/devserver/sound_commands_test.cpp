@@ -39,11 +39,19 @@ TEST(SoundCommands, EachCommandSendsItsMessageAndBadArgumentsGetTheUsage) {
       {"/say", console("usage: /say TEXT")},
       {"/say   ", console("usage: /say TEXT")},
       {"/sayhello", std::nullopt},
+      // The nearest creature: (128, 28) i32 mobile, u8 hand, i8 attack, u8 frame, bool hit;
+      // (128, 9) i32 mobile, bool on the ground; (128, 93) i32 mobile
+      {"/creature attack", code(128, 28) + i32(31) + u8(0) + u8(1) + u8(0) + u8(1)},
+      {"/creature die", code(128, 9) + i32(31) + u8(1)},
+      {"/creature rise", code(128, 93) + i32(31)},
+      {"/creature", console("usage: /creature attack|die|rise")},
+      {"/creature fly", console("usage: /creature attack|die|rise")},
       {"combat on", std::nullopt},
       {"", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(sent(c.line), c.bytes) << c.line;
   EXPECT_EQ(sent("/say hi", {}), console("no creature to speak"));
+  EXPECT_EQ(sent("/creature die", {}), console("no creature near"));
 }
 
 }  // namespace

@@ -408,6 +408,7 @@ void MobileTRK::declenchementMort(bool aTerre) {
     if (aTerre) clipNom->modeATerre(true);
     else clipNom.detacher();
   }
+  if (bibliothequeSon) bibliothequeSon->sonMort();
   if (!creature_) return;
   creature_->position.y = 0;
   creature_->jouerAnimation("mort", 100, true);
@@ -470,6 +471,7 @@ void MobileTRK::animationAttaque(std::uint8_t main, int code) {
 }
 
 void MobileTRK::finAnimationAttaque(std::uint8_t main, int code, int image, bool touche) {
+  if (bibliothequeSon) bibliothequeSon->sonAttaque();
   if (!creature_) return;
   const ArmeTRK* arme = main == 1 ? mainDroite.get() : (main == 2 ? mainGauche.get() : nullptr);
   const std::string nomAnim = (arme ? arme->nomAnim : "attaque") + std::to_string(code);

@@ -130,6 +130,7 @@ void MobileTRK::effetTouche() {
   finFiltreTouche = maintenant + DUREE_FLASH_TOUCHE;
   majFiltre();
   if (creature_ && !estUnJoueur && !estGele) creature_->scale.y = kEcrasementTouche;
+  if (bibliothequeSon) bibliothequeSon->sonTouche();
 }
 
 void MobileTRK::majFiltre() {

@@ -21,6 +21,7 @@ struct Mobile {
   float x = 0, y = 0;
   bool ennemi = false;
   std::uint8_t lumiere = 0;  // of the common record
+  std::uint16_t bibliothequeSon = 0;  // 0: no creature sounds
 };
 
 inline Mobile mobile(std::int32_t identifiant, float x, float y) {
@@ -45,7 +46,8 @@ inline void ecrireMobile(ChaineOctet& m, const Mobile& mobile) {
   m.eFloat(mobile.x).eFloat(mobile.y).eBool(false);
   ecrireCommun(m, mobile.lumiere);
   m.eBool(false).eBool(false).eBool(false).e8(0).eBool(false).eBool(false).e8(0);
-  m.eBool(false).eBool(mobile.ennemi).eBool(false).e16(20).e8(10).e16(0).eBool(false).eBool(false).e8(0).e8(0);
+  m.eBool(false).eBool(mobile.ennemi).eBool(false).e16(20).e8(10).e16(mobile.bibliothequeSon);
+  m.eBool(false).eBool(false).e8(0).e8(0);
 }
 
 // An image clip record: the marker, type 73, the picture code, no anchor.

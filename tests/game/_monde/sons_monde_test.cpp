@@ -3,6 +3,7 @@
 // music with its pauses and combat tracks, against the recording audio player on the virtual clock.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "game/_lksTrek/LKSTrek.hpp"
 #include "game/_monde/_mobile/BibliothequeSonsTRK.hpp"
@@ -197,6 +198,53 @@ TEST_F(SonsMondeTest, HidingOrRemovingAMobileFadesOutItsSoundsOverASecond) {
       EXPECT_TRUE(source.listeSonEnCours().empty());
     }
   }
+}
+
+// The server's news of a creature's fight makes its library speak, through the mobile, so a creature 300
+// units away is heard at (1 - 300/840)²; an elemental hit's own sound fades the same way.
+TEST_F(SonsMondeTest, FightMessagesPlayTheCreaturesLibraryQuieterWithDistance) {
+  struct Cas {
+    const char* nom;
+    std::uint16_t bibliotheque;
+    std::string message;  // the bytes after the mobile's identifier
+    std::uint8_t bas;     // the message's code (128, bas)
+    double tirage;
+    std::vector<Joue> attendus;
+  };
+  const double g = attenuation(300, kLargeurVue / 2 + 200);
+  const Cas cas[] = {
+      // (128, 28) u8 hand, i8 code, u8 frame, bool hit
+      {"end of an attack", 1, "00 01 00 00", 28, 0, {{"bibli/1/attaque", 0.5 * g}}},
+      // (128, 9) bool on the ground
+      {"death", 1, "01", 9, 0, {{"bibli/1/mort", 0.5 * g}}},
+      // (128, 108): three hits in ten make a sound
+      {"a hit heard", 1, "", 108, 0.29, {{"bibli/1/touche", 0.5 * g}}},
+      {"a hit unheard", 1, "", 108, 0.3, {}},
+      // (128, 14) i32 author (the local player), u8 type 2 (fire), i16 value 10, bool periodic
+      {"fire damage", 1, "00000001 02 000A 00", 14, 0, {{"flamme", 0.2 * g}, {"bibli/1/touche", 0.5 * g}}},
+      {"fire damage, no library", 0, "00000001 02 000A 00", 14, 0, {{"flamme", 0.2 * g}}},
+      {"death, no library", 0, "01", 9, 0, {}},
+  };
+  static double tirage = 0;
+  BibliothequeSonsTRK::hasard = [] { return tirage; };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    casSuivant();
+    test::Mobile creature = test::mobile(7, 300, 0);
+    creature.bibliothequeSon = c.bibliotheque;
+    ajouter(creature);
+    tirage = c.tirage;
+    char code[16];
+    std::snprintf(code, sizeof code, "80 %02X 00000007 ", c.bas);
+    recevoir(code + c.message);
+    const auto liste = joues();
+    ASSERT_EQ(liste.size(), c.attendus.size());
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+      EXPECT_EQ(liste[i].nom, c.attendus[i].nom);
+      EXPECT_NEAR(liste[i].volume, c.attendus[i].volume, 1e-9);
+    }
+  }
+  BibliothequeSonsTRK::hasard = &hasardTRK;
 }
 
 TEST_F(SonsMondeTest, LibrariesPlayTheirTableThroughTheMobile) {
