@@ -43,6 +43,16 @@ std::vector<Joue> joues() {
   return liste;
 }
 
+// Exactly these sounds were played, in this order and at these volumes.
+void attendreJoues(const std::vector<Joue>& attendus) {
+  const auto liste = joues();
+  ASSERT_EQ(liste.size(), attendus.size());
+  for (std::size_t i = 0; i < liste.size(); ++i) {
+    EXPECT_EQ(liste[i].nom, attendus[i].nom);
+    EXPECT_NEAR(liste[i].volume, attendus[i].volume, 1e-9);
+  }
+}
+
 class SonsMondeTest : public test::MondeTest {
  protected:
   void SetUp() override {
@@ -237,12 +247,7 @@ TEST_F(SonsMondeTest, FightMessagesPlayTheCreaturesLibraryQuieterWithDistance) {
     char code[16];
     std::snprintf(code, sizeof code, "80 %02X 00000007 ", c.bas);
     recevoir(code + c.message);
-    const auto liste = joues();
-    ASSERT_EQ(liste.size(), c.attendus.size());
-    for (std::size_t i = 0; i < liste.size(); ++i) {
-      EXPECT_EQ(liste[i].nom, c.attendus[i].nom);
-      EXPECT_NEAR(liste[i].volume, c.attendus[i].volume, 1e-9);
-    }
+    attendreJoues(c.attendus);
   }
   BibliothequeSonsTRK::hasard = &hasardTRK;
 }
@@ -280,12 +285,7 @@ TEST_F(SonsMondeTest, LibrariesPlayTheirTableThroughTheMobile) {
     auto bibliotheque = MoteurBibliothequeSonTRK::recupBibliotheque(c.code, mobile);
     ASSERT_NE(bibliotheque, nullptr);
     ((*bibliotheque).*c.action)();
-    const auto liste = joues();
-    ASSERT_EQ(liste.size(), c.attendus.size());
-    for (std::size_t i = 0; i < liste.size(); ++i) {
-      EXPECT_EQ(liste[i].nom, c.attendus[i].nom);
-      EXPECT_NEAR(liste[i].volume, c.attendus[i].volume, 1e-9);
-    }
+    attendreJoues(c.attendus);
   }
   BibliothequeSonsTRK::hasard = &hasardTRK;
   MobileTRK& mobile = ajouter(test::mobile(8, 0, 0));
