@@ -7,8 +7,8 @@
 namespace lks::devserver {
 namespace {
 
-constexpr std::uint8_t kGame = 128, kStable = 62, kPetRenamed = 63, kPetOut = 103;
-constexpr std::uint8_t kPetCreature = 3;
+constexpr std::uint8_t kGame = 128, kStable = 62, kPetRenamed = 63, kRewards = 94, kPetOut = 103;
+constexpr std::uint8_t kPetCreature = 3, kPetReward = 2;
 
 using namespace fields;
 
@@ -67,9 +67,17 @@ void DemoStable::registerProtocol(Dispatcher& dispatcher) {
 }
 
 bool DemoStable::command(std::string_view line, ClientContext& client) {
-  if (line != "/stable") return false;
-  if (client.player) client.send(stable(client.player->id));
-  return true;
+  if (line == "/stable") {
+    if (client.player) client.send(stable(client.player->id));
+    return true;
+  }
+  if (line == "/reward pet") {
+    // A burst of one reward: a pet drawn with the stable's clip.
+    client.send(Message{kGame, kRewards, {integerField(FieldType::U8, 1), integerField(FieldType::U8, kPetReward),
+                                          integerField(FieldType::U8, kPetCreature), Field{FieldType::Hex, 0, 0, petClip_, {}}}});
+    return true;
+  }
+  return false;
 }
 
 }  // namespace lks::devserver

@@ -12,6 +12,7 @@ namespace lks::devserver {
 
 // The demo's stable: three pets per player, which the player calls out, calls back and renames.
 //   "/stable" in the chat        the stable (128, 62)
+//   "/reward pet" in the chat    a reward burst (128, 94) of one pet, drawn with the pets' clip
 //   (144, 10) u16 pet            that pet comes out: (128, 103) with its id
 //   (144, 36)                    the pet out goes back: (128, 103) with an id that is no pet
 //   (144, 11) u16 pet, str name  the pet takes the name, trimmed: (128, 63); an empty name is refused

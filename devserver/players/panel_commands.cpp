@@ -137,7 +137,7 @@ std::optional<std::vector<Message>> panelCommand(std::string_view line, const Pl
   if (w[0] == "/reward") {
     if (w.size() == 2 && w[1] == "item") return std::vector{itemReward()};
     const auto count = w.size() == 1 ? std::optional<long>(3) : w.size() == 2 ? commandNumber<long>(w[1]) : std::nullopt;
-    if (!count || *count < 0 || *count > kMostRewards) return consoleAnswer("usage: /reward [COUNT 0-10|item]");
+    if (!count || *count < 0 || *count > kMostRewards) return consoleAnswer("usage: /reward [COUNT 0-10|item|pet]");
     return std::vector{rewards(*count)};
   }
   if (w[0] == "/map") {

@@ -63,6 +63,14 @@ TEST_F(DemoStableTest, PetsAreCalledOutCalledBackAndRenamedAndTheStableShowsIt) 
   EXPECT_FALSE(stable.command("/stables", zoe));
 }
 
+TEST_F(DemoStableTest, APetRewardIsABurstOfOneRewardOfKindTwoDrawnWithThePetsClip) {
+  ASSERT_TRUE(stable.command("/reward pet", zoe));
+  EXPECT_EQ(zoe.events, std::vector<std::string>{"send (128, 94) u8 1, u8 2, u8 3, hex \"434c4950\""});
+  zoe.events.clear();
+  EXPECT_FALSE(stable.command("/reward", zoe)) << "the other bursts are the panel commands'";
+  EXPECT_TRUE(zoe.events.empty());
+}
+
 TEST_F(DemoStableTest, TheDemoCodeAnswersWithTwoItemsAndAnyOtherWithAnError) {
   const struct {
     const char* code;

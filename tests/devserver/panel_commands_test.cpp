@@ -66,9 +66,9 @@ TEST(PanelCommands, BadArgumentsGetTheUsageAndOtherLinesStayChat) {
       {"/xp 1000000 0 1 65535", console("usage: /xp GAIN [BEFORE FULL LEVEL]")},  // the level after overflows 16 bits
       {"/chest 2", console("usage: /chest")},
       {"/map now", console("usage: /map")},
-      {"/reward 11", console("usage: /reward [COUNT 0-10|item]")},
-      {"/reward -1", console("usage: /reward [COUNT 0-10|item]")},
-      {"/reward item 2", console("usage: /reward [COUNT 0-10|item]")},
+      {"/reward 11", console("usage: /reward [COUNT 0-10|item|pet]")},
+      {"/reward -1", console("usage: /reward [COUNT 0-10|item|pet]")},
+      {"/reward item 2", console("usage: /reward [COUNT 0-10|item|pet]")},
       {"hello /xp 5", std::nullopt},
       {"/notifyx 1 a", std::nullopt},
       {"", std::nullopt},

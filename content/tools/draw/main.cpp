@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     lks::content::drawEmotePictures(argv[1]);
     lks::content::drawWorldMap(argv[1]);
     lks::content::drawWorldEffectPictures(argv[1]);
+    lks::content::drawPanelPictures(argv[1]);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "lks-draw-content: %s\n", error.what());
     return 1;

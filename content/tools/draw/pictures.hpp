@@ -19,5 +19,6 @@ void drawLookPictures(const std::filesystem::path& out);
 void drawEmotePictures(const std::filesystem::path& out);
 void drawWorldMap(const std::filesystem::path& out);
 void drawWorldEffectPictures(const std::filesystem::path& out);
+void drawPanelPictures(const std::filesystem::path& out);
 
 }  // namespace lks::content
