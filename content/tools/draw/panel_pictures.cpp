@@ -56,10 +56,12 @@ void jobs(const std::filesystem::path& out) {
     icon.outlinedText(kJobInitials[job - 1], 35, 36, 28, palette::kPaleGreen, palette::kInk, 4);
     icon.save(out, "lkstrk/interface/metiers/icone-metier-" + std::to_string(job) + ".png");
 
-    // 220 × 170: inside the job card, and between the reward's two texts (from y = -89 to 87 around its centre).
-    Picture preview(220, 170);
+    // 220 × 150: the job card (240 × 280) holds it with the job's header and skills, and the reward's two
+    // texts (from y = -89 to 87 around its centre) stay clear of it.
+    Picture preview(220, 150);
     cairo_t* cr = preview.cr();
-    preview.roundedRectangle(2, 2, 216, 166, 14);
+    cairo_translate(cr, 0, -10);
+    preview.roundedRectangle(2, 12, 216, 146, 14);
     preview.inked(0x2E4A1E, 3);
     preview.softDisc(110, 90, 100, colour, 0.8);
     // The job's tool: an anvil, a leaf or a bow.
@@ -101,7 +103,7 @@ void jobs(const std::filesystem::path& out) {
 
   // The demo jobs' skills (codes 11, 12, 21, 22, 31).
   for (const int skill : {11, 12, 21, 22, 31}) {
-    Picture icon(56, 56);
+    Picture icon(48, 48);
     tile(icon, kJobColours[skill / 10 - 1], std::to_string(skill % 10));
     icon.save(out, "lkstrk/comp/" + std::to_string(skill) + ".png");
   }
