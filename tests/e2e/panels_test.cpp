@@ -4,6 +4,7 @@
 // the world map, the emote wheel and the promo code window — each with a screenshot (panels-<panel>.png).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -198,13 +199,27 @@ class PanelsTest : public ChatSessionTest {
     fermer("Stable");
   }
 
-  // The world map with its picture.
+  // The world map: its picture fitted within 90% of the width and 85% of the height, then closed by a click on it.
   void carte() {
-    const std::string carte = "Array.from(document.querySelectorAll('img[src*=\"MAP_pinned\"]'))"
-                              ".find((i) => i.getClientRects().length > 0)";
-    ASSERT_TRUE(commande("/map", carte + " !== undefined")) << "the world map never showed";
-    EXPECT_TRUE(session_->attendre(carte + ".naturalWidth > 0")) << "the map's picture never loaded";
+    const std::string carte = "document.querySelector('img[src*=\"MAP_pinned\"]')";
+    ASSERT_TRUE(commande("/map", carte + " !== null && " + carte + ".complete && " + carte + ".naturalWidth > 0"))
+        << "the world map's picture never loaded";
+    const auto mesure = session_->script("const r = " + carte + ".getBoundingClientRect();"
+                                         "return {x: r.left + r.width / 2, y: r.top + r.height / 2, largeur: r.width,"
+                                         " hauteur: r.height, ecranL: window.innerWidth, ecranH: window.innerHeight};");
+    // The 960 × 640 picture keeps its shape, shrunk only when the screen is too small for it.
+    const double echelle = std::min({1.0, 0.9 * mesure.at("ecranL").get<double>() / 960,
+                                     0.85 * mesure.at("ecranH").get<double>() / 640});
+    EXPECT_NEAR(mesure.at("largeur").get<double>(), 960 * echelle, 1) << mesure.dump();
+    EXPECT_NEAR(mesure.at("hauteur").get<double>(), 640 * echelle, 1) << mesure.dump();
     capture("panels-map.png");
+    const double x = mesure.at("x").get<double>(), y = mesure.at("y").get<double>();
+    ASSERT_TRUE(session_->attendre("document.elementFromPoint(" + std::to_string(x) + ", " + std::to_string(y) +
+                                   ") === " + carte))
+        << "something covers the map";
+    session_->pointer(x, y, true);
+    EXPECT_TRUE(session_->attendre(carte + " === null || " + carte + ".getClientRects().length === 0"))
+        << "a click on the map did not close it";
   }
 
   // The wheel opened at the pointer; a click on its first emote closes it and shows the emote.

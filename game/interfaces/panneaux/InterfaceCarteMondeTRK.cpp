@@ -2,6 +2,7 @@
 
 #include "game/_lksTrek/LKSTrek.hpp"
 #include "game/_lksTrek/ProtoTRK.hpp"
+#include "platform/system/console.hpp"
 #include "shared/interface/rovudaz/elements/I_Image.hpp"
 #include "shared/outils/reseau/ProtoMZelk.hpp"
 
@@ -19,16 +20,26 @@ InterfaceCarteMondeTRK::InterfaceCarteMondeTRK() {
   carte_->image.setStyle("object-fit", "contain");
   carte_->activerSouris();
   carte_->rendreCliquable([](dom::Event&) { fermer(); });
+  carte_->finChargement([this] {
+    imageArrivee_ = true;
+    if (demandee_) montrer();
+  });
+  carte_->erreurChargement([] { platform::logError("Carte du monde : image introuvable, carte non affichée."); });
   conteneur_.ajouterElement(*carte_);
 }
 
 void InterfaceCarteMondeTRK::afficher() {
   if (!instance_) instance_.reset(new InterfaceCarteMondeTRK());
-  LKSTrek::ajouterInterface(instance_->conteneur_);
+  instance_->demandee_ = true;
+  if (instance_->imageArrivee_) instance_->montrer();
 }
 
+void InterfaceCarteMondeTRK::montrer() { LKSTrek::ajouterInterface(conteneur_); }
+
 void InterfaceCarteMondeTRK::fermer() {
-  if (instance_) instance_->conteneur_.retirer();
+  if (!instance_) return;
+  instance_->demandee_ = false;
+  instance_->conteneur_.retirer();
 }
 
 }  // namespace lks

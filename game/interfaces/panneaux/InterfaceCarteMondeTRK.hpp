@@ -9,7 +9,9 @@ namespace lks {
 class I_Image;
 class ProtoMZelk;
 
-// The world map: one picture over the middle of the screen, closed by a click on it.
+// The world map: one picture over the middle of the screen, closed by a click on it. The map goes on
+// screen only once its picture has arrived: the page's engine does not measure a shrink-to-fit box again
+// when a picture inside it arrives, so a map laid out earlier stays 0 wide, unseen and unclickable.
 class InterfaceCarteMondeTRK {
  public:
   static void initialisationPaquets(ProtoMZelk& protocole);
@@ -27,11 +29,15 @@ class InterfaceCarteMondeTRK {
 
  private:
   InterfaceCarteMondeTRK();
+  void montrer();
 
   static inline std::unique_ptr<InterfaceCarteMondeTRK> instance_;
 
   I_Conteneur conteneur_;
   I_Image* carte_ = nullptr;
+  bool imageArrivee_ = false;
+  // Asked for and not closed since: shown as soon as the picture is there.
+  bool demandee_ = false;
 };
 
 }  // namespace lks

@@ -123,16 +123,18 @@ InterfaceDialogueTRK::InterfaceDialogueTRK() : boite_("colonne") {
     rangee.ajouterElement(*portrait_);
   }
   auto& gauche = rangee.creer<I_Image>(imageDialogue("noms_left.png"));
-  gauche.defLargeur(40).defHauteur(71);
+  // The plate's three pieces join without the row's spacing between them.
+  gauche.defLargeur(40).defHauteur(71).defCSS("margin", "0");
   auto& milieu = rangee.creer<I_Conteneur>("ligne");
   milieu.defHauteur(71).alignementEnfants("center");
   milieu.defCSS({{"background-image", "url(" + I_Image::BASE_IMAGE + imageDialogue("noms_mid.png") + ")"},
-                 {"padding", "0 20px"}});
+                 {"padding", "0 20px"},
+                 {"margin", "0"}});
   champNom_.ajouterCSS("dialogue-nom");
   champNom_.defPolice("police-nom,Verdana").defTaille("26px").defCSS("line-height", "1");
   milieu.ajouterElement(champNom_);
   auto& droite = rangee.creer<I_Image>(imageDialogue("noms_right.png"));
-  droite.defLargeur(40).defHauteur(71);
+  droite.defLargeur(40).defHauteur(71).defCSS("margin", "0");
   rangee.ajouterElement(gauche, milieu, droite);
   boite_.ajouterElement(champTexte_, rangee);
 }

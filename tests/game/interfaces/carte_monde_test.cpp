@@ -1,4 +1,5 @@
-// The world map against the in-memory document: shown by its message, closed by a click on it.
+// The world map against the in-memory document: shown by its message once its picture has arrived,
+// closed by a click on it.
 #include "game/interfaces/panneaux/InterfaceCarteMondeTRK.hpp"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,19 @@
 namespace lks {
 namespace {
 
-class CarteMondeTest : public test::FenetreJeuTest {};
+class CarteMondeTest : public test::FenetreJeuTest {
+ protected:
+  static void arrivee(InterfaceCarteMondeTRK& carte, const char* evenement) {
+    carte.carte().image.dispatchMouseEvent(evenement);
+  }
+};
 
 TEST_F(CarteMondeTest, TheMessageShowsTheMapFittedToTheScreenAndAClickOnItClosesIt) {
   recevoir("8069");  // (128, 105), no payload
   auto& carte = *InterfaceCarteMondeTRK::instance();
   const auto& couche = LKSTrek::instance->coucheInterface();
+  EXPECT_FALSE(couche.contains(carte.conteneur().elementHTML)) << "shown before its picture arrived";
+  arrivee(carte, "load");
   ASSERT_TRUE(couche.contains(carte.conteneur().elementHTML));
   EXPECT_EQ(carte.carte().image.getString("src"), adresse("interface/MAP_pinned.jpg"));
   EXPECT_EQ(carte.carte().image.style("max-width"), "90vw");
@@ -24,7 +32,16 @@ TEST_F(CarteMondeTest, TheMessageShowsTheMapFittedToTheScreenAndAClickOnItCloses
   cliquer(carte.carte().image);
   EXPECT_FALSE(couche.contains(carte.conteneur().elementHTML));
   recevoir("8069");
-  EXPECT_TRUE(couche.contains(carte.conteneur().elementHTML));
+  EXPECT_TRUE(couche.contains(carte.conteneur().elementHTML)) << "the picture is there: shown at once";
+  EXPECT_TRUE(erreursConsole().empty());
+}
+
+TEST_F(CarteMondeTest, AMapWhosePictureCannotBeHadIsNotShown) {
+  recevoir("8069");
+  auto& carte = *InterfaceCarteMondeTRK::instance();
+  arrivee(carte, "error");
+  EXPECT_FALSE(LKSTrek::instance->coucheInterface().contains(carte.conteneur().elementHTML));
+  EXPECT_EQ(erreursConsole().size(), 1u);
 }
 
 }  // namespace
