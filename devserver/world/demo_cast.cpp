@@ -27,6 +27,8 @@ constexpr std::uint16_t kCleaningTenths = 100;  // 10 s
 constexpr std::uint16_t kEntryCookingTenths = 600;
 constexpr long kDefaultHurt = 50;
 constexpr std::int32_t kVillager = 3001, kGuard = 3002, kFirstIngredient = 3101;
+constexpr std::int64_t kLanternColour = 0xFFB24A;
+constexpr int kLanternRadius = 160, kLanternAlpha = 90, kFlame = 1;
 
 using namespace fields;
 
@@ -43,8 +45,11 @@ std::vector<LookPiece> clothes(std::initializer_list<const char*> names) {
 
 DemoCast::DemoCast(const DemoClips& clips, std::vector<std::pair<std::int32_t, std::uint8_t>> enemies) {
   for (const auto& [id, bars] : enemies) health_[id] = Health{.bars = bars};
+  // The villager carries a lantern: a flickering warm light around it.
   mobiles_.push_back(MobileRecord{.type = 2, .id = kVillager, .isStatic = true, .name = "Villageois", .nameHeight = 110,
-                                  .shadowWidth = 40, .x = -110, .y = 40, .creature = clips.player,
+                                  .shadowWidth = 40, .x = -110, .y = 40,
+                                  .castLight = lightFields(kLanternColour, kLanternRadius, kLanternAlpha, kFlame, 0, 15),
+                                  .creature = clips.player,
                                   .look = lookFields(clothes({"hat", "jerkin"})), .rightWeapon = demoSword()});
   mobiles_.push_back(MobileRecord{.type = 3, .id = kGuard, .isStatic = true, .facingRight = false, .name = "Garde",
                                   .nameHeight = 110, .shadowWidth = 40, .x = 130, .y = 40, .creature = clips.player,

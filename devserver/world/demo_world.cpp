@@ -7,9 +7,11 @@
 #include "content/tools/clips/clip_writer.hpp"
 #include "devserver/players/command_words.hpp"
 #include "devserver/players/console_answer.hpp"
+#include "devserver/world/appearance_commands.hpp"
 #include "devserver/world/demo_map.hpp"
 #include "devserver/world/effect_commands.hpp"
 #include "devserver/world/element_records.hpp"
+#include "devserver/world/presentation_commands.hpp"
 #include "devserver/world/sound_commands.hpp"
 #include "devserver/world/world_codes.hpp"
 #include "devserver/world/world_commands.hpp"
@@ -194,6 +196,7 @@ std::optional<std::vector<Message>> DemoWorld::command(std::string_view line, co
   if (auto told = soundCommand(line, x, y, creatures)) return told;
   if (auto effect = effectCommand(line, player.id, x, y, creatures)) return effect;
   if (auto shown = presentation_.command(line, player.id, x, y, creatures)) return shown;
+  if (auto shown = appearanceCommand(line, player.id)) return shown;
   if (auto told = cast_.command(line, player.id, x, y, std::move(creatures))) return told;
   auto messages = worldCommand(line, player);
   // A teleport or a correction puts the player where the server follows it from.

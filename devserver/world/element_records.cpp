@@ -17,13 +17,13 @@ void MobileRecord::appendTo(std::vector<Field>& fields) const {
                                u16(nameHeight), u16(shadowWidth), u8(layer), floatField(x), floatField(y),
                                boolField(false)});
   CommonElement{}.appendTo(fields);
-  fields.push_back(boolField(false));  // no light
-  fields.push_back(boolField(!creature.empty()));
-  if (!creature.empty()) fields.push_back(hexField(creature));
   const auto optional = [&](const std::vector<Field>& part) {
     fields.push_back(boolField(!part.empty()));
     fields.insert(fields.end(), part.begin(), part.end());
   };
+  optional(castLight);
+  fields.push_back(boolField(!creature.empty()));
+  if (!creature.empty()) fields.push_back(hexField(creature));
   optional(look);
   fields.push_back(u8(0));  // no postures
   optional(leftWeapon);
@@ -32,6 +32,11 @@ void MobileRecord::appendTo(std::vector<Field>& fields) const {
   fields.insert(fields.end(), {boolField(ally), boolField(enemy), boolField(false), u16(innerRadius), u8(attackRange),
                                u16(soundLibrary), boolField(false), boolField(false), u8(0), u8(0)});
   fields.insert(fields.end(), trailer.begin(), trailer.end());
+}
+
+std::vector<Field> lightFields(std::int64_t colour, int radius, int alphaPercent, int flicker, int shape,
+                               int ratioTenths) {
+  return {integerField(FieldType::I32, colour), u16(radius), u8(alphaPercent), u8(flicker), u8(shape), u8(ratioTenths)};
 }
 
 void DecorationRecord::appendTo(std::vector<Field>& fields) const {

@@ -19,8 +19,8 @@ struct CommonElement {
   void appendTo(std::vector<Field>& fields) const;
 };
 
-// A mobile: no title, light, postures, inner clips, ground sprites or interactions. Its look,
-// weapons and kind trailer are fields made by demo_looks.hpp, or none when empty.
+// A mobile: no title, postures, inner clips, ground sprites or interactions. Its light (see lightFields),
+// look, weapons and kind trailer are fields, or none when empty.
 struct MobileRecord {
   std::uint8_t type = 0;  // 1: a player
   std::int32_t id = 0;
@@ -35,6 +35,7 @@ struct MobileRecord {
   std::uint8_t layer = 0;
   float x = 0;
   float y = 0;
+  std::vector<Field> castLight{};
   std::string creature{};  // a clip record, or empty for none
   std::vector<Field> look{};
   std::vector<Field> leftWeapon{};
@@ -62,6 +63,11 @@ struct DecorationRecord {
 
   void appendTo(std::vector<Field>& fields) const;
 };
+
+// The light a mobile casts: colour, radius, opacity in hundredths, flicker (0 steady, 1 flame, 2 slow
+// pulse), shape (its picture "fx/lumN.png") and the upright part's ratio in tenths.
+std::vector<Field> lightFields(std::int64_t colour, int radius, int alphaPercent, int flicker, int shape,
+                               int ratioTenths);
 
 inline Field floatField(double value) { return Field{FieldType::Float, 0, value, {}, {}}; }
 inline Field hexField(std::string bytes) { return Field{FieldType::Hex, 0, 0, std::move(bytes), {}}; }

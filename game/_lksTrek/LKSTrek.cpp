@@ -373,6 +373,11 @@ const std::string* LKSTrek::recupRessource(std::string_view nom) {
   return it == bibliotheque.end() ? nullptr : &it->second.donnees;
 }
 
+std::shared_ptr<scene::Texture> LKSTrek::recupTextureRessource(std::string_view nom) {
+  const auto it = bibliotheque.find(nom);
+  return it == bibliotheque.end() ? nullptr : scene::TextureCache::shared().fromUrl(it->second.url);
+}
+
 std::unique_ptr<ClipAnim> LKSTrek::recupFX(int code) {
   const auto it = indexFX.find(code);
   if (it == indexFX.end() || !it->second.clip) {

@@ -109,6 +109,9 @@ class LKSTrek : public ModuleZelk {
   static std::shared_ptr<scene::Texture> recupTextureDistante(std::string_view lien);
   // The bytes of a start-up resource, or null when there is none of that name.
   static const std::string* recupRessource(std::string_view nom);
+  // The picture of a start-up resource, from the address it was loaded from; none when there is none
+  // of that name.
+  static std::shared_ptr<scene::Texture> recupTextureRessource(std::string_view nom);
   // A fresh copy of an effect's clip; an empty one (and a console error) for an unknown code. The
   // effect's frames are drawn ahead of time, one per displayed frame, from its first request on.
   static std::unique_ptr<ClipAnim> recupFX(int code);

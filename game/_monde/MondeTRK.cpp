@@ -13,7 +13,6 @@
 #include "shared/outils/affichage/animation/ClipAnim.hpp"
 #include "platform/scene/renderer.hpp"
 #include "platform/scene/texture.hpp"
-#include "platform/scene/texture_cache.hpp"
 #include "platform/system/clock.hpp"
 #include "shared/outils/ErreurZelk.hpp"
 #include "shared/outils/affichage/ShaderZelk.hpp"
@@ -51,10 +50,6 @@ void MondeTRK::creerFiltres() {
   // The programs come with the start-up resources; a client without them draws the world unfiltered.
   const std::string* lumiere = LKSTrek::recupRessource("lumiere.frag");
   const std::string* eau = LKSTrek::recupRessource("eau.frag");
-  const auto image = [](const char* nom) -> std::shared_ptr<scene::Texture> {
-    const auto it = LKSTrek::bibliotheque.find(nom);
-    return it == LKSTrek::bibliotheque.end() ? nullptr : scene::TextureCache::shared().fromUrl(it->second.url);
-  };
   if (lumiere) {
     const auto ambiance = lumiereCourante();
     shaderLumiere1 = ShadersMondeTRK::lumiere(*lumiere, nullptr, ambiance);
@@ -64,8 +59,8 @@ void MondeTRK::creerFiltres() {
   }
   if (eau) {
     ShadersMondeTRK::Eau valeurs;
-    valeurs.textureDistorsion = image("distorsion2");
-    valeurs.textureEcume = image("ecume");
+    valeurs.textureDistorsion = LKSTrek::recupTextureRessource("distorsion2");
+    valeurs.textureEcume = LKSTrek::recupTextureRessource("ecume");
     valeurs.invSinAngleCamera = static_cast<float>(1 / CameraTRK::SIN_ANGLE_CAMERA);
     valeurs.cotanAngleCamera = static_cast<float>(CameraTRK::COTAN_ANGLE_CAMERA);
     shaderEau = ShadersMondeTRK::eau(*eau, valeurs);
@@ -194,6 +189,7 @@ void MondeTRK::supprimerMobile(MobileTRK& mobile) {
     else if (laisse) laisse->parent()->removeChild(*laisse);
   }
   mobile.listeAplatMobile().clear();
+  mobile.lumieres.retirer();
   mobile.arreterSon();
   if (mobile.estUnJoueur) {
     const auto joueur = indexJoueur_.find(minuscules(mobile.nom));
@@ -367,6 +363,7 @@ void MondeTRK::attacherMobile(Detachable<MobileTRK>& entree) {
   }
   entree.attacher(*coucheMobile_, recupIndexTriage(mobile.positionVirtuelle.y));
   trierMobile(mobile);
+  mobile.lumieres.attacher(*this);
 }
 
 void MondeTRK::afficherMobile(MobileTRK& mobile, bool oui) {
@@ -383,6 +380,7 @@ void MondeTRK::afficherMobile(MobileTRK& mobile, bool oui) {
     annulerAnimation(mobile);
     it->second.detacher();
     mobile.clipNom.detacher();
+    mobile.lumieres.detacher();
     mobile.arreterSon();
     mobile.scale.set(1, 1);
     return;
@@ -592,6 +590,7 @@ void MondeTRK::majPosMobile(MobileTRK& mobile) {
     aplat->position3d.x = mobile.positionVirtuelle.x;
     aplat->position3d.z = mobile.positionVirtuelle.y;
   }
+  mobile.lumieres.placer(mobile.positionVirtuelle, point ? std::optional(mobile.position) : std::nullopt);
 }
 
 void MondeTRK::etapeCamera(double delta) {

@@ -67,11 +67,13 @@ void drawEffects(const std::filesystem::path& out) {
     end.save(out, "ressources/effets/trainee_bout.png");
   }
   {
-    Picture shadow(128, 64);
+    // The shadow under a mobile: an ellipse 124 pixels wide centred on (64, 15), where the game pins
+    // it under the feet.
+    Picture shadow(128, 30);
     cairo_save(shadow.cr());
-    cairo_translate(shadow.cr(), 64, 32);
-    cairo_scale(shadow.cr(), 2, 1);
-    shadow.softDisc(0, 0, 32, 0x000000, 0.6);
+    cairo_translate(shadow.cr(), 64, 15);
+    cairo_scale(shadow.cr(), 2, 15.0 / 31);
+    shadow.softDisc(0, 0, 31, 0x000000, 0.6);
     cairo_restore(shadow.cr());
     shadow.save(out, "ressources/ombre.png");
   }

@@ -1,5 +1,6 @@
-// The pictures of the world's effects: ground marks and the area previews of skills. White so that
-// the server's tints colour them; small, since the game scales them to each radius.
+// The pictures of the world's effects: ground marks, the area previews of skills (also the mobiles'
+// auras) and the lights mobiles cast. White so that the server's tints colour them; small, since the
+// game scales them to each radius.
 #include <cmath>
 #include <numbers>
 
@@ -57,6 +58,12 @@ void drawWorldEffectPictures(const std::filesystem::path& out) {
     cairo_arc(disque.cr(), kCentre, kCentre, kCentre - 6, 0, 2 * std::numbers::pi);
     cairo_fill(disque.cr());
     disque.save(out, "lkstrk/interface/zone/zi.png");
+  }
+  {
+    // The light a mobile casts, shape 0: a soft white disc of radius 100, tinted by the game.
+    Picture lumiere(200, 200);
+    lumiere.softDisc(100, 100, 100, 0xFFFFFF, 1);
+    lumiere.save(out, "lkstrk/fx/lum0.png");
   }
 }
 

@@ -67,6 +67,7 @@ void MobileTRK::deserialisation(ChaineOctet& msg) {
     l.forme = msg.l8();
     l.ratio = msg.l8() / 10.0;
     lumiere = l;
+    ajouterLumiere(l.couleur, l.rayon, l.alpha, l.effetScintillement, l.forme, l.ratio);
   }
   if (msg.lBool()) defCreature(std::make_unique<ClipAnim>(msg));
   if (msg.lBool()) defLook(std::make_unique<Look>(msg));
@@ -98,6 +99,7 @@ void MobileTRK::deserialisation(ChaineOctet& msg) {
   majInteraction(std::move(interactions));
   deserialisationSupplementaire(msg);
 
+  afficherOmbre(largeurOmbre);
   porteeTotale = rayonInterne + porteeAttaque;
   if (EffetMobileTRK::estIngredient(typeMobile)) EffetMobileTRK::listeIngredient.push_back(this);
   rotation = static_cast<float>(infoCommune.rotation);
@@ -128,6 +130,9 @@ void MobileTRK::afficherNom(bool oui) {
 
 void MobileTRK::defCreature(std::unique_ptr<ClipAnim> clip, bool rebond) {
   if (creature_) {
+    // The weapon glow outlives the creature that wore it.
+    if (FXArmeEquipe) cacheFXArme = creature_->supprimerObjet(*fxArme);
+    FXArmeEquipe = false;
     // A carried creature rides in its carrier's slot.
     if (creature_->parent() == this) removeChild(*creature_);
     else if (porteur && porteur->creature_) porteur->creature_->supprimerObjet(*creature_);
@@ -358,6 +363,7 @@ void MobileTRK::boucle(double temps, double delta, bool) {
     boucleBulles(temps);
     boucleEmoji(temps);
     boucleClignottement(temps);
+    lumieres.boucle(temps, echelleDistance);
   }
   if (finFiltreTouche != 0 && temps >= finFiltreTouche) {
     finFiltreTouche = 0;

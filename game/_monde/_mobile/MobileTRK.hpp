@@ -12,6 +12,7 @@
 #include "game/_monde/InfoCommuneElement.hpp"
 #include "game/_monde/_mobile/EffetMobileTRK.hpp"
 #include "game/_monde/_mobile/InfoFXBoucle.hpp"
+#include "game/_monde/_mobile/LumieresMobileTRK.hpp"
 #include "game/_monde/_mobile/ClipNomTRK.hpp"
 #include "platform/scene/container.hpp"
 #include "platform/scene/geometry.hpp"
@@ -134,6 +135,16 @@ class MobileTRK : public scene::Container {
                        double angle = 0, double duree = 0);
   // The loop effects the mobile has now: new ones start, those no longer listed end.
   void majFX(const std::vector<std::int16_t>& codes);
+  // Shadow, cast light and aura, drawn by `lumieres`. A mobile drawn into the light buffer casts no light.
+  void afficherOmbre(std::uint16_t rayon) { lumieres.afficherOmbre(rayon); }
+  void ajouterLumiere(std::uint32_t couleur, std::uint16_t rayon, double alpha = 1, std::uint8_t effet = 0,
+                      std::uint8_t forme = 0, double ratio = 1.5);
+  void supprimerLumiere() { lumieres.supprimerLumiere(); }
+  void afficherAura(std::uint8_t type, std::uint16_t rayon, std::uint32_t couleur);
+  // The glow of effect 56 in the colour on the weapon hand; colour 0 takes it off.
+  void majCouleurArme(std::uint32_t couleur);
+  // The reward pose: the creature holds the picture at `lien` up over its head.
+  void animationRecompense(const std::string& lien);
   // The reaction to a hit: the shield flares, or the creature flashes and squashes.
   void effetTouche();
   // The creature's filters from the frozen state and the running hit flash.
@@ -250,6 +261,11 @@ class MobileTRK : public scene::Container {
   std::map<std::int16_t, InfoFXBoucle> indexFXBoucle;
   std::uint8_t codeFXBoucle = 0;
   ClipAnim* fxBouclierEnCours = nullptr;
+  LumieresMobileTRK lumieres;
+  // The weapon glow: kept here while not worn, held by the creature's slot while worn.
+  std::unique_ptr<scene::Container> cacheFXArme;
+  ClipAnim* fxArme = nullptr;
+  bool FXArmeEquipe = false;
   double finFiltreTouche = 0;
   double dateDebutClignottement = 0;
   double dateClignottementRapide = 0;

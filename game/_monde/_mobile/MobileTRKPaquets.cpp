@@ -125,7 +125,18 @@ void MobileTRK::initialisationPaquets(ProtoMZelk& protocole) {
     m.modeParade(oui, msg.lBool());
   });
   enregistrer(protocole, ProtoTRK::C_MODE_COMBAT, [](MobileTRK& m, MsgZelk& msg) { m.modeCombat(msg.lBool()); });
-  enregistrer(protocole, ProtoTRK::C_MASQUER_MOBILE, [](MobileTRK& m, MsgZelk& msg) { m.visible = !msg.lBool(); });
+  enregistrer(protocole, ProtoTRK::C_MASQUER_MOBILE, [](MobileTRK& m, MsgZelk& msg) {
+    m.visible = !msg.lBool();
+    m.lumieres.defVisibiliteOmbre(m.visible);
+  });
+  enregistrer(protocole, ProtoTRK::C_AURA_MOBILE, [](MobileTRK& m, MsgZelk& msg) {
+    const std::uint8_t type = msg.l8();
+    const std::uint16_t rayon = msg.l16();
+    m.afficherAura(type, rayon, static_cast<std::uint32_t>(msg.l32s()));
+  });
+  enregistrer(protocole, ProtoTRK::C_MAJ_COULEUR_ARME,
+              [](MobileTRK& m, MsgZelk& msg) { m.majCouleurArme(static_cast<std::uint32_t>(msg.l32s())); });
+  enregistrer(protocole, ProtoTRK::C_ANIM_ZELDA, [](MobileTRK& m, MsgZelk& msg) { m.animationRecompense(msg.lChaine()); });
   enregistrer(protocole, ProtoTRK::C_REBOND_MOBILE, [](MobileTRK& m, MsgZelk& msg) {
     if (ClipAnim* creature = m.creature()) creature->scale.y = static_cast<float>(msg.l16() / 100.0);
   });

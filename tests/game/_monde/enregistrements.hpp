@@ -3,12 +3,23 @@
 // Records of the world's messages written field by field in the order the server sends them, so the
 // client's readers are checked against the layout and not against themselves.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "shared/outils/reseau/ChaineOctet.hpp"
 #include "shared/outils/reseau/MsgZelk.hpp"
 
 namespace lks::test {
+
+// A light a mobile casts, as its record writes it.
+struct LumiereEcrite {
+  std::uint32_t couleur = 0xFFFFFF;
+  std::uint16_t rayon = 100;
+  std::uint8_t alphaCentiemes = 100;
+  std::uint8_t effet = 0;
+  std::uint8_t forme = 0;
+  std::uint8_t ratioDixiemes = 15;
+};
 
 struct Mobile {
   std::uint8_t type = 2;
@@ -22,6 +33,8 @@ struct Mobile {
   bool ennemi = false;
   std::uint8_t lumiere = 0;  // of the common record
   std::uint16_t bibliothequeSon = 0;  // 0: no creature sounds
+  std::uint16_t largeurOmbre = 0;
+  std::optional<LumiereEcrite> lumiereMobile;
 };
 
 inline Mobile mobile(std::int32_t identifiant, float x, float y) {
@@ -37,15 +50,19 @@ inline void ecrireCommun(ChaineOctet& m, std::uint8_t lumiere = 0, std::uint8_t 
   m.e8(lumiere).e8(vent).eBool(false).e8(0).eBool(false).eBool(false);
 }
 
-// A mobile record of the base kind, with no light, creature, look, postures, weapons, inner clips,
-// ground sprites or interactions.
+// A mobile record of the base kind, with no creature, look, postures, weapons, inner clips, ground
+// sprites or interactions.
 inline void ecrireMobile(ChaineOctet& m, const Mobile& mobile) {
   m.e8(mobile.type).e32(static_cast<std::uint32_t>(mobile.identifiant));
   m.eBool(mobile.statique).eBool(mobile.collisions).eBool(mobile.apparition).eBool(mobile.disparition).eBool(true);
-  m.eChaine(mobile.nom).e16(0).e16(0).e16(0).e8(0);
+  m.eChaine(mobile.nom).e16(0).e16(0).e16(mobile.largeurOmbre).e8(0);
   m.eFloat(mobile.x).eFloat(mobile.y).eBool(false);
   ecrireCommun(m, mobile.lumiere);
-  m.eBool(false).eBool(false).eBool(false).e8(0).eBool(false).eBool(false).e8(0);
+  m.eBool(mobile.lumiereMobile.has_value());
+  if (const auto& l = mobile.lumiereMobile) {
+    m.e32(l->couleur).e16(l->rayon).e8(l->alphaCentiemes).e8(l->effet).e8(l->forme).e8(l->ratioDixiemes);
+  }
+  m.eBool(false).eBool(false).e8(0).eBool(false).eBool(false).e8(0);
   m.eBool(false).eBool(mobile.ennemi).eBool(false).e16(20).e8(10).e16(mobile.bibliothequeSon);
   m.eBool(false).eBool(false).e8(0).e8(0);
 }
