@@ -95,6 +95,8 @@ TEST_F(LumieresMobileTest, RecordShadowAndLightFollowTheMobileOnTheirLayers) {
   EXPECT_FLOAT_EQ(m.positionVirtuelle.x, 100);
   EXPECT_FLOAT_EQ(l.lumiereClipMobile->position.x, m.position.x);
   EXPECT_FLOAT_EQ(l.lumiereClipMobile->position.y, m.position.y);
+  // The flicker takes the projection scale of the frame before: once the mobile stands still they agree.
+  image(16);
   EXPECT_NEAR(l.lumiereClipMobile->scale.x, 1.5 * m.echelleDistance, 1e-5);
 
   recevoir("800F 00000001 01");  // the server hides it
