@@ -62,6 +62,13 @@ case "$name" in
     synth "$work/b.wav" synth 0.7 sine 4100 fade 0 0.7 0.5
     sox -V1 -m "$work/a.wav" "$work/b.wav" "$work/sound.wav" norm -4
     ;;
+  buisson[0-2])
+    # Leaves brushed aside: a short swell of bright noise, three lengths and pitches.
+    n=${name#buisson}
+    length=0.$((30 + n * 6))
+    low=$((900 + n * 250))
+    synth "$work/sound.wav" synth "$length" pinknoise fade q 0.08 "$length" 0.2 sinc "$low"-$((low * 5)) tremolo $((14 + n * 4)) 50 norm -8
+    ;;
   coup[12])
     # A blow: a thud of low noise, two weights.
     n=${name#coup}

@@ -13,6 +13,8 @@ struct DemoClips {
   std::string pot;      // the cooking pot in the yard
   std::string tree;
   std::string fence;    // a section of the yard's fence
+  std::string bush;     // sways and rustles when walked through
+  std::string boulder;  // large enough to walk behind
   // Pictures of the flat decorations.
   std::string grass, water, canopy, glow;
   // The cooking ingredients of kinds 100, 101 and 102, each a still picture.

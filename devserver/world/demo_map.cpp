@@ -1,5 +1,6 @@
 #include "devserver/world/demo_map.hpp"
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <random>
@@ -25,6 +26,9 @@ constexpr Area kPond{600, -1400, 1400, -600};
 constexpr int kTreeCandidates = 90;
 constexpr float kPotX = 150, kPotY = -150;
 constexpr float kFenceStep = 40;  // a fence section's width
+constexpr std::array<std::pair<float, float>, 3> kBushes{{{-60, 170}, {-20, 205}, {50, 180}}};
+constexpr float kCanopyTreeX = -220, kCanopyTreeY = 230;
+constexpr float kBoulderX = 220, kBoulderY = -10;
 
 // A sector's elements, until they are written.
 struct Sector {
@@ -68,6 +72,21 @@ std::vector<Message> demoMapSectors(const DemoClips& clips, std::uint32_t seed) 
                                                                  .fadesIn = false, .fadesOut = false, .shadowWidth = 50,
                                                                  .x = kPotX, .y = kPotY, .creature = clips.pot});
   decorate({.id = id++, .sortIndex = 4, .picture = clips.glow, .x = kPotX, .y = kPotY, .common = {.light = 1}});
+
+  // Around the spawn: bushes that sway when walked through, a tree whose crown breathes, and a boulder
+  // the player shows through when behind it.
+  std::int32_t plantId = 9500;
+  for (const auto& [x, y] : kBushes) {
+    sectors[sectorOf(x, y)].mobiles.push_back(MobileRecord{.id = plantId++, .isStatic = true, .collides = false,
+                                                           .fadesIn = false, .fadesOut = false, .x = x, .y = y,
+                                                           .common = {.wind = 1}, .creature = clips.bush});
+  }
+  sectors[sectorOf(kCanopyTreeX, kCanopyTreeY)].mobiles.push_back(
+      MobileRecord{.id = plantId++, .isStatic = true, .collides = false, .fadesIn = false, .fadesOut = false,
+                   .shadowWidth = 60, .x = kCanopyTreeX, .y = kCanopyTreeY, .common = {.wind = 2}, .creature = clips.tree});
+  sectors[sectorOf(kBoulderX, kBoulderY)].mobiles.push_back(
+      MobileRecord{.id = plantId++, .isStatic = true, .collides = false, .fadesIn = false, .fadesOut = false,
+                   .shadowWidth = 120, .x = kBoulderX, .y = kBoulderY, .creature = clips.boulder, .seeThrough = true});
 
   // The fence: sections side by side along each wall, from its first end.
   std::int32_t fenceId = 9000;

@@ -91,7 +91,8 @@ DemoClips DemoClips::read(const std::filesystem::path& folder) {
     return std::string(record.begin(), record.end());
   };
   return {fileBytes(folder / "perso.clip"), fileBytes(folder / "monstres" / "gluant.clip"), fileBytes(folder / "marmite.clip"),
-          fileBytes(folder / "monde" / "arbre.clip"), fileBytes(folder / "monde" / "palissade.clip"), picture("monde/herbe.png"),
+          fileBytes(folder / "monde" / "arbre.clip"), fileBytes(folder / "monde" / "palissade.clip"),
+          fileBytes(folder / "monde" / "buisson.clip"), fileBytes(folder / "monde" / "rocher.clip"), picture("monde/herbe.png"),
           picture("monde/eau.png"), picture("monde/canopee.png"), picture("monde/lueur.png"),
           {picture("cuisto/1m.png"), picture("cuisto/2m.png"), picture("cuisto/3m.png")}};
 }
@@ -194,7 +195,14 @@ std::optional<std::vector<Message>> DemoWorld::command(std::string_view line, co
   for (const Wanderer& m : monsters_) creatures.push_back({m.id, m.x, m.y});
   const double x = walk ? walk->x : kSpawnX, y = walk ? walk->y : kSpawnY;
   if (auto told = soundCommand(line, x, y, creatures)) return told;
-  if (auto effect = effectCommand(line, player.id, x, y, creatures)) return effect;
+  if (auto effect = effectCommand(line, player.id, x, y, creatures)) {
+    // A dash ends where the server follows the player from.
+    if (!effect->empty() && effect->front().high == kGame && effect->front().low == kProjection) {
+      const auto& fields = effect->front().fields;
+      walks_.place(player.id, static_cast<double>(fields.at(3).integer), static_cast<double>(fields.at(4).integer));
+    }
+    return effect;
+  }
   if (auto shown = presentation_.command(line, player.id, x, y, creatures)) return shown;
   if (auto shown = appearanceCommand(line, player.id)) return shown;
   if (auto told = cast_.command(line, player.id, x, y, std::move(creatures))) return told;

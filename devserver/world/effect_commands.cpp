@@ -1,5 +1,6 @@
 #include "devserver/world/effect_commands.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -32,6 +33,14 @@ constexpr int kBurstCode = 1;
 constexpr int kBurstRadius = 80;
 constexpr long kDefaultDamage = 25;
 constexpr long kPhysical = 1;
+constexpr long kGustRadius = 200;
+constexpr long kGustRadiusMax = 2000;
+constexpr std::int64_t kGustColour = 0xBFE3F5;
+constexpr std::uint8_t kGustGroundOnly = 2;
+constexpr long kDashLength = 250;
+constexpr long kDashMs = 300;
+constexpr std::uint8_t kEaseOutExpo = 1;
+constexpr long kCoordinateLimit = 32767;  // a projection's ends are 16-bit
 
 // The word at `index` as a number in [low, high], `fallback` when the line stops before it.
 std::optional<long> argument(const std::vector<std::string_view>& w, std::size_t index, long low, long high,
@@ -74,6 +83,20 @@ std::optional<std::vector<Message>> effectCommand(std::string_view line, std::in
     if (!target) return consoleAnswer("no creature to hit");
     return std::vector{Message{kGame, kDamageNumber,
                                {i32(target->id), i32(playerId), u8(*type), i16(*damage), boolField(false)}}};
+  }
+  if (w[0] == "/wind") {
+    const auto radius = argument(w, 1, 1, kGustRadiusMax, kGustRadius);
+    if (!radius || w.size() > 2) return consoleAnswer("usage: /wind [RADIUS 1-2000]");
+    return std::vector{Message{kGame, kFlash, {px, py, i16(*radius), i32(kGustColour), u8(kGustGroundOnly)}}};
+  }
+  if (w[0] == "/dash") {
+    if (w.size() > 1) return consoleAnswer("usage: /dash");
+    const long fromX = std::lround(x), fromY = std::lround(y);
+    const long toX = std::min(fromX + kDashLength, kCoordinateLimit);
+    // From, to, duration, no height (apex, start, end), no turning, a trail, eased out.
+    return std::vector{Message{kGame, kProjection,
+                               {i32(playerId), i16(fromX), i16(fromY), i16(toX), i16(fromY), u16(kDashMs), u16(0),
+                                u16(0), u16(0), boolField(false), boolField(true), u8(kEaseOutExpo)}}};
   }
   if (w[0] == "/burst") {
     return std::vector{Message{kGame, kSpecialEffect, {u16(kBurstCode), px, py, u16(kBurstRadius)}}};

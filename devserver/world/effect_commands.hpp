@@ -17,6 +17,9 @@ namespace lks::devserver {
 //   /hit [N] [TYPE]      N damage (25 when left out) of TYPE (1, physical; 0 heals, 2 to 5 elements)
 //                        to the nearest creature, with its number and hit effects
 //   /burst               a burst of particles around the player
+//   /wind [RADIUS]       a gust at the player (a faint flash of RADIUS, 200 when left out) that bends
+//                        the bushes within it
+//   /dash                the player dashes 250 units to the right, leaving a trail
 // The messages go to that player only. Nothing for a line that is no such command; a command with bad
 // arguments gives its usage on the player's console.
 std::optional<std::vector<Message>> effectCommand(std::string_view line, std::int32_t playerId, double x, double y,

@@ -16,7 +16,7 @@ void MobileRecord::appendTo(std::vector<Field>& fields) const {
                                boolField(fadesIn), boolField(fadesOut), boolField(facingRight), strField(name), u16(0),
                                u16(nameHeight), u16(shadowWidth), u8(layer), floatField(x), floatField(y),
                                boolField(false)});
-  CommonElement{}.appendTo(fields);
+  common.appendTo(fields);
   const auto optional = [&](const std::vector<Field>& part) {
     fields.push_back(boolField(!part.empty()));
     fields.insert(fields.end(), part.begin(), part.end());
@@ -30,7 +30,7 @@ void MobileRecord::appendTo(std::vector<Field>& fields) const {
   optional(rightWeapon);
   fields.push_back(u8(0));  // no inner clips
   fields.insert(fields.end(), {boolField(ally), boolField(enemy), boolField(false), u16(innerRadius), u8(attackRange),
-                               u16(soundLibrary), boolField(false), boolField(false), u8(0), u8(0)});
+                               u16(soundLibrary), boolField(false), boolField(seeThrough), u8(0), u8(0)});
   fields.insert(fields.end(), trailer.begin(), trailer.end());
 }
 

@@ -14,7 +14,7 @@ namespace lks::devserver {
 // The common element record of mobiles and flat decorations: not mirrored, not turned, no tint, no sound.
 struct CommonElement {
   std::uint8_t light = 0;  // 1: drawn into the light buffer
-  std::uint8_t wind = 0;   // 2: canopy
+  std::uint8_t wind = 0;   // 1: sways like a bush, 2: canopy
 
   void appendTo(std::vector<Field>& fields) const;
 };
@@ -35,6 +35,7 @@ struct MobileRecord {
   std::uint8_t layer = 0;
   float x = 0;
   float y = 0;
+  CommonElement common{};
   std::vector<Field> castLight{};
   std::string creature{};  // a clip record, or empty for none
   std::vector<Field> look{};
@@ -45,6 +46,7 @@ struct MobileRecord {
   std::uint16_t innerRadius = 0;
   std::uint8_t attackRange = 0;
   std::uint16_t soundLibrary = 0;  // the creature sounds of that code; 0: none
+  bool seeThrough = false;  // the player shows through it when behind
   std::vector<Field> trailer{};  // what the mobile's kind reads after the record
 
   // Appends the record's fields in their order on the wire.

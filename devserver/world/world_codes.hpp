@@ -13,6 +13,7 @@ constexpr std::uint8_t kCorrection = 6;
 constexpr std::uint8_t kHeading = 7;
 constexpr std::uint8_t kShake = 16;
 constexpr std::uint8_t kRemoveMobile = 19;
+constexpr std::uint8_t kProjection = 26;
 constexpr std::uint8_t kFlash = 35;
 constexpr std::uint8_t kAddWall = 56;
 constexpr std::uint8_t kRemoveWall = 57;

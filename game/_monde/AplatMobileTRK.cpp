@@ -7,7 +7,10 @@
 
 namespace lks {
 
-AplatMobileTRK::AplatMobileTRK() { euler.x = static_cast<float>(std::numbers::pi / 2); }
+AplatMobileTRK::AplatMobileTRK(std::shared_ptr<scene::Texture> texture) {
+  if (texture) setTexture(std::move(texture));
+  euler.x = static_cast<float>(std::numbers::pi / 2);
+}
 
 AplatMobileTRK::AplatMobileTRK(ChaineOctet& msg) : AplatMobileTRK() {
   setTexture(LKSTrek::recupTextureDistante(msg.lChaine()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/scene/node3d.hpp"
 
@@ -12,7 +13,7 @@ class ChaineOctet;
 class AplatMobileTRK : public scene::Sprite3d {
  public:
   // Made by the client: no fade, no identifier.
-  AplatMobileTRK();
+  explicit AplatMobileTRK(std::shared_ptr<scene::Texture> texture = nullptr);
   // Reads the record.
   explicit AplatMobileTRK(ChaineOctet& msg);
 

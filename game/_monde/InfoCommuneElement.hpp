@@ -14,6 +14,7 @@ struct InfoCommuneElement {
   // lumiere: 0 an ordinary element, 1 drawn into the light buffers, 2 held in the global light layers.
   static constexpr std::uint8_t LUMIERE_BUFFER = 1;
   // typeVent: 1 sways like a bush, 2 breathes like a canopy.
+  static constexpr std::uint8_t VENT_BUISSON = 1;
   static constexpr std::uint8_t VENT_CANOPEE = 2;
 
   std::uint8_t lumiere = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "game/_lksTrek/LKSTrek.hpp"
 #include "game/_monde/AplatMobileTRK.hpp"
@@ -300,6 +301,9 @@ void MondeTRK::viderTout() {
   listeZoneEffetApercu_.clear();
   listeZoneEffetApercuFin_.clear();
   listeChiffre_.clear();
+  listeSouffle_.clear();
+  listeSouffleEnCours_.clear();
+  listeMorceauTrainee_.clear();
   rectanglesLumiereMonde.clear();
   collisions_.vider();
   cercleRencontre_.reset();
@@ -696,6 +700,7 @@ void MondeTRK::boucleMonde(double temps, double, double delta) {
       }
     }
   }
+  listeSouffleEnCours_ = std::exchange(listeSouffle_, {});
 
   etapeCamera(delta);
   if (const auto decalage = infoCamera.etapeTremblement(temps)) {
@@ -703,6 +708,7 @@ void MondeTRK::boucleMonde(double temps, double, double delta) {
   } else {
     conteneurMonde_->pivot.set(0, 0);
   }
+  etapeTrainees(delta);
 
   // A callback may remove itself or another one.
   const auto boucles = indexBoucleSuppl_;
@@ -732,6 +738,7 @@ void MondeTRK::boucleMonde(double temps, double, double delta) {
   majPictoEditeurRequise = false;
   passeLumiere();
   majShaderEau();
+  listeSouffleEnCours_.clear();
 }
 
 }  // namespace lks

@@ -13,6 +13,7 @@
 #include "game/_monde/AplatTRK.hpp"
 #include "game/_monde/CameraTRK.hpp"
 #include "game/_monde/Detachable.hpp"
+#include "game/_monde/InfoSouffle.hpp"
 #include "game/_monde/LumiereMondeTRK.hpp"
 #include "game/_monde/effets/ClipAnimProjection.hpp"
 #include "game/_monde/effets/ClipChiffre.hpp"
@@ -158,6 +159,14 @@ class MondeTRK : public scene::Container {
   ClipZoneApercu* recupZoneEffet(std::uint16_t identifiant) const;
   std::size_t nombreZoneEffetFin() const { return listeZoneEffetApercuFin_.size(); }
 
+  // Wind and trails. A push is felt during the frame after it is added, then dropped; a push with no
+  // radius or off the map's numbers is ignored.
+  void ajouterSouffle(double x, double y, double rayon = 100, double puissance = 1);
+  const std::vector<InfoSouffle>& listeSouffleEnCours() const { return listeSouffleEnCours_; }
+  // A fading streak on the ground from (bx, by) to (px, py), behind a dashing mobile.
+  void ajouterMorceauTrainee(double bx, double by, double px, double py);
+  const std::vector<Detachable<scene::Sprite3d>>& listeMorceauTrainee() const { return listeMorceauTrainee_; }
+
   // Natively, where no application draws the frame: the renderer of the light buffers.
   void defRendu(scene::Renderer* rendu) { rendu_ = rendu; }
 
@@ -275,6 +284,7 @@ class MondeTRK : public scene::Container {
   // Once a second while a local player exists: an ambience always plays, and music follows music.
   void entretienAmbianceMusique();
   void etapeEffets(double temps, double delta);
+  void etapeTrainees(double delta);
   void effetsTouche(MobileTRK& cible, const MobileTRK& auteur, int type, bool periodique);
   scene::Renderer* renduActif() const;
 
@@ -325,6 +335,9 @@ class MondeTRK : public scene::Container {
   std::vector<Detachable<ClipZoneApercu>> listeZoneEffetApercuFin_;
   std::unordered_map<std::uint16_t, ClipZoneApercu*> indexZoneEffet_;
   std::vector<Detachable<ClipChiffre>> listeChiffre_;
+  std::vector<InfoSouffle> listeSouffle_;
+  std::vector<InfoSouffle> listeSouffleEnCours_;
+  std::vector<Detachable<scene::Sprite3d>> listeMorceauTrainee_;
   MoteurEffetSpeciauxTRK moteurEffetSpeciaux_{*this};
   double tempsCreation_;
   int largeur_;

@@ -17,6 +17,8 @@
 namespace lks {
 namespace {
 
+constexpr double kPuissanceSouffleEclair = 0.5;
+
 void definirFond(std::uint32_t couleur) {
   if (LKSTrek::instance && LKSTrek::instance->app()) LKSTrek::instance->app()->setBackground(couleur);
 }
@@ -130,6 +132,9 @@ void MondeTRK::afficherTransition(bool anim) {
 }
 
 void MondeTRK::ajouterEclairLumiere(double x, double y, double rayon, std::uint32_t couleur, std::uint8_t type) {
+  if (const MobileTRK* joueur = MobileTRK::joueurPrincipal) {
+    ajouterSouffle(joueur->positionVirtuelle.x, joueur->positionVirtuelle.y, rayon, kPuissanceSouffleEclair);
+  }
   const auto texture = LKSTrek::recupTextureDistante("fx/rond-lum-200.png");
   if (type == 0 || type == 2) {
     auto sol = std::make_unique<scene::Sprite3d>(texture);

@@ -40,6 +40,13 @@ TEST(EffectCommands, EachCommandSendsItsEffectMessage) {
       {"/hit 300 2", code(128, 14) + i32(8) + i32(1000004) + u8(2) + i16(300) + u8(0)},
       // (128, 40) u16 code, i16 x, i16 y, u16 radius
       {"/burst", code(128, 40) + u16(1) + i16(120) + i16(-36) + u16(80)},
+      // (128, 35) i16 x, i16 y, i16 radius, i32 colour, u8 kind (2: the ground part only)
+      {"/wind", code(128, 35) + i16(120) + i16(-36) + i16(200) + i32(0xBFE3F5) + u8(2)},
+      {"/wind 2000", code(128, 35) + i16(120) + i16(-36) + i16(2000) + i32(0xBFE3F5) + u8(2)},
+      // (128, 26) i32 mobile, i16 from x, y, to x, y, u16 duration, apex, start and end heights, bool
+      // auto-orientation, bool trail, u8 easing (1: easeOutExpo)
+      {"/dash", code(128, 26) + i32(1000004) + i16(120) + i16(-36) + i16(370) + i16(-36) + u16(300) + u16(0) +
+                    u16(0) + u16(0) + u8(0) + u8(1) + u8(1)},
   };
   for (const auto& c : cases) EXPECT_EQ(sent(c.line), c.bytes) << c.line;
 }
@@ -55,6 +62,10 @@ TEST(EffectCommands, BadArgumentsGetTheUsageAndOtherLinesStayChat) {
       {"/zone -1", console("usage: /zone [MS 0-65535]")},
       {"/hit x", console("usage: /hit [DAMAGE 0-32767] [TYPE 0-255]")},
       {"/hit 40000", console("usage: /hit [DAMAGE 0-32767] [TYPE 0-255]")},
+      {"/wind 0", console("usage: /wind [RADIUS 1-2000]")},
+      {"/wind 2001", console("usage: /wind [RADIUS 1-2000]")},
+      {"/wind 100 2", console("usage: /wind [RADIUS 1-2000]")},
+      {"/dash now", console("usage: /dash")},
       {"/fxs", std::nullopt},
       {"salut", std::nullopt},
   };

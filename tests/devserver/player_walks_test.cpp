@@ -175,6 +175,9 @@ TEST(PlayerWalks, TheWorldsCommandsPlaceThePlayerWhereTheServerFollowsIt) {
   EXPECT_NEAR(monde.walks().find(kId)->x, -500, 1e-3);
   ASSERT_TRUE(monde.command("/correct 7 8", *client.player));
   EXPECT_NEAR(monde.walks().find(kId)->y, 8, 1e-3);
+  ASSERT_TRUE(monde.command("/dash", *client.player));
+  EXPECT_NEAR(monde.walks().find(kId)->x, 7 + 250, 1e-3) << "where the dash ends";
+  EXPECT_NEAR(monde.walks().find(kId)->y, 8, 1e-3);
   EXPECT_FALSE(monde.command("hello", *client.player));
 
   monde.leave(*client.player);

@@ -1,5 +1,5 @@
-// The demo world's pictures: ground and water tiles that repeat without seams, a tree, the canopy seen
-// from below and a glow for the light buffer, in the demo's round, ink-outlined style.
+// The demo world's pictures: ground and water tiles that repeat without seams, a tree, a bush, a
+// boulder, the canopy seen from below and a glow for the light buffer, in the demo's round, ink-outlined style.
 #include <algorithm>
 #include <cmath>
 #include <array>
@@ -90,6 +90,31 @@ void tree(const std::filesystem::path& out) {
   fence.save(out, "lkstrk/monde/palissade.png");
 }
 
+// A bush low enough to rustle when walked through, and a boulder large enough to hide the player.
+void bushAndBoulder(const std::filesystem::path& out) {
+  Picture bush(70, 56);  // middle of the foot at (35, 52)
+  for (const auto& [x, y, r] : {std::array{20.0, 36.0, 16.0}, std::array{50.0, 36.0, 16.0}, std::array{35.0, 24.0, 20.0}}) {
+    bush.ellipse(x, y, r, r * 0.85);
+    bush.inked(0x5A9A38, 2);
+  }
+  bush.source(palette::kPaleGreen, 0.4);
+  bush.ellipse(30, 16, 6, 4);
+  cairo_fill(bush.cr());
+  bush.save(out, "lkstrk/monde/buisson.png");
+
+  Picture boulder(240, 190);  // middle of the foot at (120, 184)
+  cairo_t* cr = boulder.cr();
+  cairo_move_to(cr, 8, 184);
+  cairo_curve_to(cr, 0, 120, 40, 30, 110, 14);
+  cairo_curve_to(cr, 180, 0, 236, 80, 232, 184);
+  cairo_close_path(cr);
+  boulder.inked(0x8C8A84, 3);
+  boulder.source(0xC9C6BD, 0.5);
+  boulder.ellipse(90, 60, 36, 18);
+  cairo_fill(cr);
+  boulder.save(out, "lkstrk/monde/rocher.png");
+}
+
 void canopy(const std::filesystem::path& out) {
   Picture leaves(260, 260);  // centre
   for (int i = 0; i < 9; ++i) {
@@ -108,6 +133,7 @@ void canopy(const std::filesystem::path& out) {
 void drawWorldPictures(const std::filesystem::path& out) {
   ground(out);
   tree(out);
+  bushAndBoulder(out);
   canopy(out);
 }
 

@@ -20,6 +20,10 @@
 namespace lks {
 namespace {
 
+// Air pushed around the local player entering parry, and around any mobile ending a blow.
+constexpr double kRayonSouffleParade = 150;
+constexpr double kPuissanceSouffleParade = 0.5;
+constexpr double kRayonSouffleCoup = 200;
 // Below this distance a walk towards a point is not started.
 constexpr double kDistanceMinCible = 0.1;
 
@@ -222,7 +226,7 @@ bool MobileTRK::versLaDroite(bool oui) {
 }
 
 void MobileTRK::projection(double dx, double dy, double fx, double fy, double duree, double hauteur,
-                           double depart, double fin, bool orientationAuto, bool, std::uint8_t type) {
+                           double depart, double fin, bool orientationAuto, bool trainee, std::uint8_t type) {
   if (!estUnJoueur) {
     const bool courait = creature_ && creature_->nomAnimEnCours == "course";
     enCoursDeDeplacement = false;
@@ -248,6 +252,7 @@ void MobileTRK::projection(double dx, double dy, double fx, double fy, double du
     hauteurFacteurQuadratique = 0;
     hauteurFacteurLineaire = fin - depart;
   }
+  if (trainee) activerTrainee();
   orientationDeplacementAuto = orientationAuto;
   if (creature_) creature_->position.y = 0;
 }
@@ -335,6 +340,7 @@ void MobileTRK::majAnimationMarche() {
 void MobileTRK::boucle(double temps, double delta, bool) {
   bool loin = false;
   if (joueurPrincipal) {
+    if (joueurVisibleDerriere && estVisible) boucleTransparence(temps);
     const double dx = positionServeur.x - joueurPrincipal->positionServeur.x;
     const double dy = positionServeur.y - joueurPrincipal->positionServeur.y;
     distanceCarreJoueurPrincipal = dx * dx + dy * dy;
@@ -349,22 +355,7 @@ void MobileTRK::boucle(double temps, double delta, bool) {
     destructionRequise = true;
     return;
   }
-  if (estVisible && !loin) {
-    if (creature_) creature_->boucle(temps);
-    boucleEffets(temps, delta);
-    for (auto& aplat : listeAplatMobile_) {
-      if (aplat->boucleRequise) aplat->boucle(temps, delta);
-    }
-    boucleSupplementaire(temps, delta);
-    if (clipNom.get()) {
-      if (clipNom->boucleRequise) clipNom->boucle(temps, delta);
-      clipNom->majAffichage(temps / 1000);
-    }
-    boucleBulles(temps);
-    boucleEmoji(temps);
-    boucleClignottement(temps);
-    lumieres.boucle(temps, echelleDistance);
-  }
+  if (estVisible && !loin) entretienPresentation(temps, delta);
   if (finFiltreTouche != 0 && temps >= finFiltreTouche) {
     finFiltreTouche = 0;
     majFiltre();
@@ -388,6 +379,7 @@ void MobileTRK::boucle(double temps, double delta, bool) {
   positionVirtuelle.y += static_cast<float>(dy * 0.2 * delta);
   const double seuil = estJoueurPrincipal ? 1 : 5;
   if (std::abs(dy) > seuil && mondeEnCours) mondeEnCours->trierMobile(*this);
+  for (const auto& fonction : listeBoucleMobile) fonction(temps);
 }
 
 void MobileTRK::modeCombat(bool oui, bool forcer) {
@@ -398,6 +390,7 @@ void MobileTRK::modeCombat(bool oui, bool forcer) {
 void MobileTRK::modeParade(bool oui, bool droite) {
   if (oui == paradeEnCours) return;
   paradeEnCours = oui;
+  if (oui && estJoueurPrincipal) souffler(kRayonSouffleParade, kPuissanceSouffleParade);
   if (!creature_) return;
   if (oui) {
     creature_->jouerAnimation(droite ? "parade-prep" : "paradeG-prep", 10, true);
@@ -478,6 +471,7 @@ void MobileTRK::animationAttaque(std::uint8_t main, int code) {
 
 void MobileTRK::finAnimationAttaque(std::uint8_t main, int code, int image, bool touche) {
   if (bibliothequeSon) bibliothequeSon->sonAttaque();
+  souffler(kRayonSouffleCoup, 1);
   if (!creature_) return;
   const ArmeTRK* arme = main == 1 ? mainDroite.get() : (main == 2 ? mainGauche.get() : nullptr);
   const std::string nomAnim = (arme ? arme->nomAnim : "attaque") + std::to_string(code);

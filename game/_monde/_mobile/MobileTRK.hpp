@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,6 +30,7 @@ class Look;
 class MondeTRK;
 class ProtoMZelk;
 class SecteurMonde;
+class ShaderTransparencePicto;
 class Son;
 
 // A light a mobile carries, as its record gives it (drawn by the mobile presentation).
@@ -161,6 +163,9 @@ class MobileTRK : public scene::Container {
   // The request a click sends, or none within the click throttle of the previous one sent.
   std::optional<MsgZelk> requeteInteraction(double maintenant);
 
+  // From now on the mobile leaves a fading streak on the ground wherever it goes (a dash starts one).
+  void activerTrainee();
+
   // Registers the handlers of the messages that drive one mobile.
   static void initialisationPaquets(ProtoMZelk& protocole);
 
@@ -275,6 +280,19 @@ class MobileTRK : public scene::Container {
   };
   std::vector<Emoji> listeEmoji;
   static constexpr double DUREE_EMOJI = 2000;
+  // Pushes the air around the mobile's drawn position (a parry, a blow, a hit).
+  void souffler(double rayon, double puissance);
+  // Sway: the impulse that bends a bush, from walkers and the world's pushes, fading frame by frame.
+  double souffleEnCours = 0;
+  static constexpr double DISTANCE_CARRE_FROLEMENT = 6400;
+  static constexpr double HAUTEUR_MAX_BUISSON = 100;
+  // The hole the local player shows through while standing behind this mobile, within these half
+  // sizes around its picture on screen.
+  std::shared_ptr<ShaderTransparencePicto> filtreTransparence;
+  static constexpr double DEMI_LARGEUR_TROU_PICTO = 178;
+  static constexpr double DEMI_HAUTEUR_TROU_PICTO = 178;
+  // Per-frame work added for the rest of the mobile's life (a trail), after the rest of its frame.
+  std::vector<std::function<void(double temps)>> listeBoucleMobile;
   // Carrying.
   MobileTRK* porteur = nullptr;
   std::vector<MobileTRK*> listeMobilePorte;
@@ -301,7 +319,14 @@ class MobileTRK : public scene::Container {
   void boucleBulles(double temps);
   // A copy of an effect clip laid out for this mobile (mirrored, stretched); none for an unknown code.
   std::unique_ptr<ClipAnim> preparerFX(int code, double sx, double sy);
+  // The displayed mobile's frame near the local player, step by step in the order each needs.
+  void entretienPresentation(double temps, double delta);
   void boucleEffets(double temps, double delta);
+  void boucleBouclier(double delta);
+  void boucleVent(double temps);
+  void amortirSouffle();
+  // The local player's hole through this mobile: opened while behind it, faded out and dropped after.
+  void boucleTransparence(double temps);
   void boucleClignottement(double temps);
   void boucleEmoji(double temps);
   // Takes back the creature a carrier held.

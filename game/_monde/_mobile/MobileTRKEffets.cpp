@@ -18,6 +18,7 @@ namespace {
 constexpr double kAlphaBouclierEclat = 3;
 constexpr double kAlphaBouclierRepos = 0.2;
 constexpr float kEcrasementTouche = 0.5F;
+constexpr double kRayonSouffleTouche = 200;
 
 // A one-shot effect without an end date goes once its clip has played through; a clip that cannot
 // play (a still picture, a clip with no frame, one that stopped on its last frame) has nothing left
@@ -113,15 +114,18 @@ void MobileTRK::boucleEffets(double temps, double delta) {
     if (info.clipAnim) info.clipAnim->boucle(temps);
     if (info.boucle) info.boucle(temps, delta);
   }
-  if (fxBouclierEnCours) {
-    const double alpha = fxBouclierEnCours->alpha;
-    fxBouclierEnCours->alpha = static_cast<float>(alpha + (kAlphaBouclierRepos - alpha) * 0.1 * delta);
-  }
+}
+
+void MobileTRK::boucleBouclier(double delta) {
+  if (!fxBouclierEnCours) return;
+  const double alpha = fxBouclierEnCours->alpha;
+  fxBouclierEnCours->alpha = static_cast<float>(alpha + (kAlphaBouclierRepos - alpha) * 0.1 * delta);
 }
 
 void MobileTRK::effetTouche() {
   const double maintenant = platform::nowMs();
   if (maintenant < finFiltreTouche) return;
+  souffler(kRayonSouffleTouche, 1);
   if (fxBouclierEnCours) {
     fxBouclierEnCours->alpha = static_cast<float>(kAlphaBouclierEclat);
     if (estJoueurPrincipal) MoteurSon::jouerEffet("ting", 0.4);

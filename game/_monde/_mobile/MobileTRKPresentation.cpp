@@ -1,10 +1,11 @@
-// A mobile's presentation beyond its effects: emotes, blinking before it goes, carrying another
-// mobile, and the interactions a click asks the server for.
+// A mobile's presentation beyond its effects: the order of its per-frame upkeep, emotes, blinking
+// before it goes, carrying another mobile, and the interactions a click asks the server for.
 #include <algorithm>
 #include <numbers>
 
 #include "game/_lksTrek/LKSTrek.hpp"
 #include "game/_lksTrek/ProtoTRK.hpp"
+#include "game/_monde/AplatMobileTRK.hpp"
 #include "game/_monde/_mobile/MobileTRK.hpp"
 #include "platform/system/clock.hpp"
 #include "platform/system/console.hpp"
@@ -24,6 +25,28 @@ constexpr double kMonteeEmoji = -30;
 constexpr const char* kEmplacementPoids = "poids";
 
 }  // namespace
+
+void MobileTRK::entretienPresentation(double temps, double delta) {
+  if (creature_) creature_->boucle(temps);
+  boucleEffets(temps, delta);
+  // Inner clips ride the creature but keep their own timelines.
+  for (const MobileInterne& interne : listeMobileInterne) interne.clip->boucle(temps);
+  for (auto& aplat : listeAplatMobile_) {
+    if (aplat->boucleRequise) aplat->boucle(temps, delta);
+  }
+  boucleBouclier(delta);
+  if (clipNom.get()) {
+    if (clipNom->boucleRequise) clipNom->boucle(temps, delta);
+    clipNom->majAffichage(temps / 1000);
+  }
+  boucleVent(temps);
+  amortirSouffle();
+  lumieres.boucle(temps, echelleDistance);
+  boucleClignottement(temps);
+  boucleSupplementaire(temps, delta);
+  boucleBulles(temps);
+  boucleEmoji(temps);
+}
 
 void MobileTRK::afficherEmoji(int code) {
   auto sprite = std::make_unique<scene::Sprite>(

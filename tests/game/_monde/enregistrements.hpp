@@ -35,6 +35,8 @@ struct Mobile {
   std::uint16_t bibliothequeSon = 0;  // 0: no creature sounds
   std::uint16_t largeurOmbre = 0;
   std::optional<LumiereEcrite> lumiereMobile;
+  std::uint8_t vent = 0;     // of the common record
+  bool joueurVisibleDerriere = false;
 };
 
 inline Mobile mobile(std::int32_t identifiant, float x, float y) {
@@ -57,14 +59,14 @@ inline void ecrireMobile(ChaineOctet& m, const Mobile& mobile) {
   m.eBool(mobile.statique).eBool(mobile.collisions).eBool(mobile.apparition).eBool(mobile.disparition).eBool(true);
   m.eChaine(mobile.nom).e16(0).e16(0).e16(mobile.largeurOmbre).e8(0);
   m.eFloat(mobile.x).eFloat(mobile.y).eBool(false);
-  ecrireCommun(m, mobile.lumiere);
+  ecrireCommun(m, mobile.lumiere, mobile.vent);
   m.eBool(mobile.lumiereMobile.has_value());
   if (const auto& l = mobile.lumiereMobile) {
     m.e32(l->couleur).e16(l->rayon).e8(l->alphaCentiemes).e8(l->effet).e8(l->forme).e8(l->ratioDixiemes);
   }
   m.eBool(false).eBool(false).e8(0).eBool(false).eBool(false).e8(0);
   m.eBool(false).eBool(mobile.ennemi).eBool(false).e16(20).e8(10).e16(mobile.bibliothequeSon);
-  m.eBool(false).eBool(false).e8(0).e8(0);
+  m.eBool(false).eBool(mobile.joueurVisibleDerriere).e8(0).e8(0);
 }
 
 // An image clip record: the marker, type 73, the picture code, no anchor.
