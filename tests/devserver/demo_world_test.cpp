@@ -26,7 +26,7 @@ using namespace test::wire;
 
 Bytes raw(const std::string& bytes) { return Bytes(bytes.begin(), bytes.end()); }
 
-const DemoClips kClips{"<joueur>", "<gluant>", "<marmite>", "<arbre>", "<palissade>", "<herbe>", "<eau>", "<canopee>", "<lueur>",
+const DemoClips kClips{"<joueur>", "<gluant>", "<marmite>", "<arbre>", "<palissade>", "<buisson>", "<rocher>", "<herbe>", "<eau>", "<canopee>", "<lueur>",
                        {"<tomate>", "<oignon>", "<salade>"}};
 const Player kPlayer{1000003, "Zoe", 0, false, {}};
 
@@ -303,7 +303,9 @@ class RecordReader {
     std::int32_t id;
     bool isStatic;
     float x, y;
+    int wind;
     std::string creature;
+    bool seeThrough;
   };
 
   std::uint32_t n8() { return b_.at(at_++); }
@@ -337,7 +339,7 @@ class RecordReader {
     m.x = f32();
     m.y = f32();
     EXPECT_EQ(n8(), 0u) << "shown";
-    common();
+    m.wind = common().second;
     EXPECT_EQ(n8(), 0u) << "no light";
     if (n8()) m.creature = clip();
     for (const char* none : {"look", "postures", "left weapon", "right weapon", "inner clips"}) EXPECT_EQ(n8(), 0u) << none;
@@ -345,7 +347,8 @@ class RecordReader {
     n16();                             // inner radius
     n8();                              // attack range
     EXPECT_EQ(n16(), 0u) << "no sound library";
-    for (int i = 0; i < 2; ++i) n8();  // editor only, seen through
+    n8();  // editor only
+    m.seeThrough = n8();
     EXPECT_EQ(n8(), 0u) << "no ground sprites";
     EXPECT_EQ(n8(), 0u) << "no interactions";
     return m;
@@ -449,10 +452,21 @@ TEST(DemoWorld, TheMapSpreadsGroundWaterTreesAndLightOverManySectors) {
   };
 
   // Still trees, each under its canopy, none in the yard; the fence along the yard's walls; the cooking pot.
-  int trees = 0, pots = 0, fences = 0;
+  // By the spawn, inside the yard: three swaying bushes, a tree whose crown breathes and a boulder to
+  // walk behind.
+  int trees = 0, pots = 0, fences = 0, bushes = 0, breathing = 0, boulders = 0;
   for (const auto& m : mobiles) {
     EXPECT_TRUE(m.isStatic);
-    if (m.creature == "<arbre>") {
+    EXPECT_EQ(m.seeThrough, m.creature == "<rocher>");
+    if (m.creature == "<buisson>") {
+      ++bushes;
+      EXPECT_EQ(m.wind, 1) << "a bush sways";
+    } else if (m.wind == 2) {
+      ++breathing;
+      EXPECT_EQ(m.creature, "<arbre>");
+    } else if (m.creature == "<rocher>") {
+      ++boulders;
+    } else if (m.creature == "<arbre>") {
       ++trees;
       EXPECT_FALSE(std::abs(m.x) < 300 && std::abs(m.y) < 300) << "a tree in the yard at " << m.x << ", " << m.y;
     }
@@ -471,6 +485,9 @@ TEST(DemoWorld, TheMapSpreadsGroundWaterTreesAndLightOverManySectors) {
   EXPECT_GE(trees, 30);
   EXPECT_EQ(canopies, trees);
   EXPECT_EQ(pots, 1);
+  EXPECT_EQ(bushes, 3);
+  EXPECT_EQ(breathing, 1);
+  EXPECT_EQ(boulders, 1);
 }
 
 }  // namespace

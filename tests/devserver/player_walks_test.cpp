@@ -113,7 +113,7 @@ TEST(PlayerWalks, WalkingIntoTheSlowZoneDrawsRepeatedCorrections) {
   EXPECT_NEAR(walks.find(kId)->x, 40 + 60 + 5.0 / 3 * 90, 9.1);
 }
 
-const DemoClips kClips{"<joueur>", "<gluant>", "<marmite>", "<arbre>", "<palissade>", "<herbe>", "<eau>", "<canopee>", "<lueur>",
+const DemoClips kClips{"<joueur>", "<gluant>", "<marmite>", "<arbre>", "<palissade>", "<buisson>", "<rocher>", "<herbe>", "<eau>", "<canopee>", "<lueur>",
                        {"<tomate>", "<oignon>", "<salade>"}};
 
 // Zoe logged in and entered the demo world; its clock in ticks of 50 ms.

@@ -22,6 +22,7 @@ constexpr const char* kDash = "801A 00000001 0000 0000 0064 0000 0064 0000 0000 
 
 TEST_F(TraineeTest, ADashLeavesPiecesThatFadeByThreeHundredthsAFrame) {
   MobileTRK& m = ajouter(mobile(1, 0, 0));
+  image(kImage);  // a dash starts at the world's frame time
   recevoir(kDash);
   ASSERT_EQ(m.listeAplatMobile().size(), 1u);
   const AplatMobileTRK& bout = *m.listeAplatMobile()[0];
@@ -49,6 +50,7 @@ TEST_F(TraineeTest, ADashLeavesPiecesThatFadeByThreeHundredthsAFrame) {
 
 TEST_F(TraineeTest, TheTipTurnsAlongTheMotion) {
   MobileTRK& m = ajouter(mobile(1, 0, 0));
+  image(kImage);
   // Towards (0, 100): a quarter turn on the ground.
   recevoir("801A 00000001 0000 0000 0000 0064 0064 0000 0000 0000 00 01 00");
   image(50);
@@ -60,6 +62,7 @@ TEST_F(TraineeTest, TheTipTurnsAlongTheMotion) {
 
 TEST_F(TraineeTest, NoPiecesWhileHiddenAndNothingBreaksWhenTheMobileOrItsTipGoes) {
   MobileTRK& m = ajouter(mobile(1, 0, 0));
+  image(kImage);
   recevoir(kDash);
   recevoir("800F 00000001 01");  // hidden
   image(50);
