@@ -1,5 +1,6 @@
 #include "devserver/world/player_walks.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "devserver/world/element_records.hpp"
@@ -18,7 +19,7 @@ using namespace fields;
 
 }  // namespace
 
-void PlayerWalks::join(std::int32_t id, double x, double y) { walks_[id] = PlayerWalk{x, y, x, y, kStanding}; }
+void PlayerWalks::join(std::int32_t id, double x, double y) { walks_[id] = PlayerWalk{.x = x, .y = y, .clientX = x, .clientY = y, .angle = kStanding, .track = {}}; }
 
 void PlayerWalks::leave(std::int32_t id) { walks_.erase(id); }
 
@@ -32,6 +33,7 @@ void PlayerWalks::place(std::int32_t id, double x, double y) {
   if (it == walks_.end()) return;
   it->second.x = it->second.clientX = x;
   it->second.y = it->second.clientY = y;
+  it->second.track.clear();
 }
 
 Message PlayerWalks::heading(std::int32_t id, const PlayerWalk& walk) {
@@ -46,17 +48,25 @@ void PlayerWalks::correct(std::int32_t id, PlayerWalk& walk, std::vector<PlayerN
                   id, PlayerNews::To::Player});
 }
 
+bool PlayerWalks::believable(const PlayerWalk& walk, double x, double y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return false;
+  const auto near = [&](double px, double py) { return std::hypot(x - px, y - py) <= kTolerance; };
+  return near(walk.x, walk.y) || std::any_of(walk.track.begin(), walk.track.end(),
+                                             [&](const PlayerWalk::Point& p) { return near(p.x, p.y); });
+}
+
 std::vector<PlayerNews> PlayerWalks::move(std::int32_t id, double x, double y, std::uint8_t angle) {
   std::vector<PlayerNews> told;
   const auto it = walks_.find(id);
   if (it == walks_.end()) return told;
   PlayerWalk& walk = it->second;
-  if (std::isfinite(x) && std::isfinite(y) && std::hypot(x - walk.x, y - walk.y) <= kTolerance) {
+  if (believable(walk, x, y)) {
     walk.x = walk.clientX = x;
     walk.y = walk.clientY = y;
   } else {
     correct(id, walk, told);
   }
+  walk.track.clear();
   walk.angle = angle;
   told.push_back({heading(id, walk), id, PlayerNews::To::Others});
   return told;
@@ -71,6 +81,10 @@ void PlayerWalks::tick(double ms, std::vector<PlayerNews>& told) {
     const auto client = PasDeplacement::calculer(kSpeed, angle, ms);
     const auto serverEnd = walls_.adjust(id, walk.x, walk.y, server.dx, server.dy);
     const auto clientEnd = walls_.adjust(id, walk.clientX, walk.clientY, client.dx, client.dy);
+    if (serverEnd.x != walk.x || serverEnd.y != walk.y) {
+      walk.track.push_back({walk.x, walk.y});
+      if (walk.track.size() > kTrackLength) walk.track.pop_front();
+    }
     walk.x = serverEnd.x;
     walk.y = serverEnd.y;
     walk.clientX = clientEnd.x;

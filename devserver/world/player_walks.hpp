@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -11,9 +12,16 @@ namespace lks::devserver {
 
 // Where a player is on the server, and where its client believes it is.
 struct PlayerWalk {
+  struct Point {
+    double x, y;
+  };
   double x = 0, y = 0;              // the server's own simulation, which is authoritative
   double clientX = 0, clientY = 0;  // the same walk without what only the server knows (the slow zone)
   std::uint8_t angle = 255;         // in steps of 1.5 degrees, 255 standing
+  // Where the server has walked the player since its last synchronisation, oldest first. A client
+  // reports its place as of its last frame, and its message takes a while to arrive: a slow page's
+  // player stands somewhere the server has already walked it through, which is not a fault.
+  std::deque<Point> track;
 };
 
 // A rectangle of the ground that halves a walker's speed. Clients do not know it, so walking through
@@ -25,7 +33,8 @@ struct SlowZone {
 };
 
 // Follows the players' own walks with the client's movement step, stopped by the same walls as the
-// client's: a client's position close to the server's is adopted, a farther one is corrected; moves
+// client's: a client's position close to the server's, or to where the server walked it since the
+// client's last word, is adopted, any other is corrected; moves
 // are relayed to the other players, never back to the mover.
 class PlayerWalks {
  public:
@@ -34,6 +43,7 @@ class PlayerWalks {
   static constexpr double kTolerance = 24;  // world units between the client's and the server's position
   static constexpr std::uint16_t kSpeed = 180;  // world units a second, the players' record speed
   static constexpr SlowZone kSlowZone{100, 0, 260, 200, 0.5};
+  static constexpr std::size_t kTrackLength = 200;  // ten seconds of walking in ticks of 50 ms
 
   void join(std::int32_t id, double x, double y);
   void leave(std::int32_t id);
@@ -51,6 +61,9 @@ class PlayerWalks {
 
  private:
   static void correct(std::int32_t id, PlayerWalk& walk, std::vector<PlayerNews>& told);
+  // Whether (x, y) is within the tolerance of where the server has the player now or has had it on
+  // this walk: a client behind its server is late, one ahead of it or off its path is wrong.
+  static bool believable(const PlayerWalk& walk, double x, double y);
 
   const DemoWalls& walls_;
   std::map<std::int32_t, PlayerWalk> walks_;

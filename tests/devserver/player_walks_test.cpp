@@ -86,6 +86,48 @@ TEST(PlayerWalks, TheServerWalksPlayersWithTheClientsStepAndAnHonestClientIsNeve
   EXPECT_NEAR(walks.find(kId)->y, 80.5, 1e-3) << "standing";
 }
 
+// A slow page reports where its player stood at its last frame, and the message takes a while to
+// arrive: the server has walked on. A stop on the path walked since the walk began is adopted; one ahead
+// of the server, beside the path or on the path of an earlier walk is corrected.
+TEST(PlayerWalks, AClientStoppingBehindTheServerOnTheWalkedPathIsAdopted) {
+  struct Cas {
+    const char* nom;
+    float x, y;
+    bool adopte;
+  };
+  // Down from (-200, -100) for one second: the server has the player at (-200, 80).
+  const Cas cas[] = {
+      {"a third of a second behind", -200, 20, true},
+      {"where the walk began", -200, -100, true},
+      {"20 units beside the path", -180, 0, true},
+      {"40 units beside the path", -160, 0, false},
+      {"40 units ahead of the server", -200, 120, false},
+      {"behind where the walk began", -200, -140, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    PlayerWalks walks(kYard);
+    walks.join(kId, -200, -100);
+    walks.move(kId, -200, -100, 60);
+    std::vector<PlayerNews> news;
+    for (int tick = 0; tick < 20; ++tick) walks.tick(50, news);
+    const Bytes stop = relay(kId, c.adopte ? c.x : -200, c.adopte ? c.y : 80, 255);
+    const std::vector<Told> attendu = c.adopte ? std::vector<Told>{{false, stop}}
+                                               : std::vector<Told>{{true, correction(kId, -200, 80)}, {false, stop}};
+    EXPECT_EQ(told(walks.move(kId, c.x, c.y, 255)), attendu);
+  }
+  // The path is forgotten at each synchronisation: after stopping at (-200, 80), the start of the
+  // finished walk is no longer believed.
+  PlayerWalks walks(kYard);
+  walks.join(kId, -200, -100);
+  walks.move(kId, -200, -100, 60);
+  std::vector<PlayerNews> news;
+  for (int tick = 0; tick < 20; ++tick) walks.tick(50, news);
+  walks.move(kId, -200, 80, 255);
+  EXPECT_EQ(told(walks.move(kId, -200, -100, 255)),
+            (std::vector<Told>{{true, correction(kId, -200, 80)}, {false, relay(kId, -200, 80, 255)}}));
+}
+
 TEST(PlayerWalks, WalkingIntoTheSlowZoneDrawsRepeatedCorrections) {
   PlayerWalks walks(kYard);
   walks.join(kId, 40, 100);

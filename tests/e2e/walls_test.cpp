@@ -1,7 +1,8 @@
 // The yard's walls in the real host against the devserver: the guest walks into the east wall and stops
 // short of it, the door shut across the gate stops it too, the open gate lets it through, and an arena
 // holds it inside. Where the player stops is read from the devserver's log of the synchronisation the
-// client sends on releasing the key ((144, 1) with the heading 255); no correction (128, 6) is ever sent.
+// client sends on releasing the key ((144, 1) with the heading 255); no walk draws a correction (128, 6),
+// however slowly the page draws.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -71,6 +72,8 @@ class WallsTest : public DevserverHostTest {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     evenement("keyup");
     const auto m = attendreJournal(avant, std::regex(R"(recv \(144, 1\) float ([-0-9.e]+), float ([-0-9.e]+), u8 255)"));
+    const std::string journal = devserver_.log().substr(avant);
+    EXPECT_EQ(journal.find("send (128, 6)"), std::string::npos) << touche << " drew a correction:\n" << journal;
     if (!m) return std::nullopt;
     return Arret{std::stod((*m)[1]), std::stod((*m)[2])};
   }

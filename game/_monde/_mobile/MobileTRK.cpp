@@ -12,6 +12,7 @@
 #include "game/_monde/UnitesMonde.hpp"
 #include "game/_monde/_mobile/PasDeplacement.hpp"
 #include "game/gameplay/armes/ArmeTRK.hpp"
+#include "platform/system/clock.hpp"
 #include "shared/outils/affichage/animation/ClipAnim.hpp"
 #include "shared/outils/affichage/animation/Look.hpp"
 #include "shared/outils/affichage/animation/Mouvement.hpp"
@@ -176,6 +177,7 @@ void MobileTRK::ajouterMobileInterne(std::unique_ptr<ClipAnim> clip, std::int16_
 
 void MobileTRK::deplacementVers(double direction, double distanceMax) {
   enCoursDeDeplacement = true;
+  dateDepartDeplacement = platform::nowMs();
   angleDeplacement = direction;
   orientationDeplacementAuto = false;
   distanceMaxActive = distanceMax > 0;
@@ -350,7 +352,6 @@ void MobileTRK::boucle(double temps, double delta, bool) {
       return;
     }
   }
-  const double ecoule = temps - derniereBoucle;
   if (dateDestructionAuto > 0 && temps >= dateDestructionAuto) {
     destructionRequise = true;
     return;
@@ -369,7 +370,7 @@ void MobileTRK::boucle(double temps, double delta, bool) {
   } else if (projectionEnCours) {
     etapeProjection(temps);
   } else if (enCoursDeDeplacement && modificateurVitesseBase != 0 && temps > pauseDeplacement) {
-    etapeDeplacement(ecoule);
+    etapeDeplacement(std::max(0.0, temps - std::max(derniereBoucle, dateDepartDeplacement)));
   }
   entretienSons(temps);
   if (bibliothequeSon && !bibliothequeSon->sonBoucleCourse().empty()) bibliothequeSon->boucleSonCourse();

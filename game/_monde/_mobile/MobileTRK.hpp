@@ -212,6 +212,10 @@ class MobileTRK : public scene::Container {
   bool distanceMaxActive = false;
   double distanceDeplacementRestant = 0;
   double pauseDeplacement = 0;
+  // When the current heading was taken. A heading taken between two updates is walked from that moment,
+  // not from the previous update: at a low frame rate that would add up to a whole frame's walk that the
+  // server, which starts the walk on hearing of it, never makes.
+  double dateDepartDeplacement = 0;
   double derniereBoucle = 0;
   bool peutSubirCollisions = false;
   bool orientationDeplacementAuto = false;

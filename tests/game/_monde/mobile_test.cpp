@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/system/native/virtual_clock.hpp"
 #include "shared/outils/affichage/animation/ClipAnim.hpp"
 #include "tests/game/_monde/monde_fixture.hpp"
 
@@ -22,8 +23,13 @@ class MobileTest : public MondeTest {
   }
   // One update of the mobile alone, `ms` after the previous one.
   void pas(MobileTRK& mobile, double ms, double delta = 1) {
-    temps += ms;
+    attendre(ms);
     mobile.boucle(temps, delta, false);
+  }
+  // Time passing between two updates.
+  void attendre(double ms) {
+    temps += ms;
+    platform::VirtualClock::advance(ms);
   }
 };
 
@@ -51,6 +57,42 @@ TEST_F(MobileTest, WalksCoverSpeedTimesFactorsTimesTime) {
     EXPECT_NEAR(mobile.positionServeur.x, c.dx, 1e-3);
     EXPECT_NEAR(mobile.positionServeur.y, c.dy, 1e-3);
   }
+}
+
+// A key pressed between two frames starts the walk then, not at the previous frame: at 3 frames a
+// second, counting from the frame would walk up to 60 units that the server never walks.
+TEST_F(MobileTest, AHeadingTakenBetweenTwoUpdatesIsWalkedFromThatMoment) {
+  struct Cas {
+    const char* nom;
+    double avantMs, apresMs;  // from the last update to the key, from the key to the next update
+    double dx;
+  };
+  const Cas cas[] = {
+      {"pressed 200 ms after an update, updated 100 ms later: 10 units at 100 a second", 200, 100, 10},
+      {"pressed just after the update: the whole frame", 0, 300, 30},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    nouveauMonde();
+    MobileTRK& mobile = marcheur();
+    attendre(c.avantMs);
+    mobile.deplacementVers(0);
+    pas(mobile, c.apresMs);
+    EXPECT_NEAR(mobile.positionServeur.x, c.dx, 1e-3);
+    pas(mobile, 100);
+    EXPECT_NEAR(mobile.positionServeur.x, c.dx + 10, 1e-3) << "then every frame in full";
+  }
+  // Turning between two updates: the new heading counts from the turn; what the old one would have
+  // walked in between is not walked, as the position reported with the turn says.
+  nouveauMonde();
+  MobileTRK& mobile = marcheur();
+  mobile.deplacementVers(0);
+  pas(mobile, 100);
+  attendre(50);
+  mobile.deplacementVers(kPi / 2);
+  pas(mobile, 100);
+  EXPECT_NEAR(mobile.positionServeur.x, 10, 1e-3);
+  EXPECT_NEAR(mobile.positionServeur.y, 10, 1e-3);
 }
 
 TEST_F(MobileTest, AWalkToAPointStopsExactlyOnIt) {
