@@ -95,10 +95,17 @@ class PanelsTest : public ChatSessionTest {
     EXPECT_TRUE(pageEntiere("Welcome to the yard, traveller! The lantern by the gate went out last night."));
     capture("panels-dialogue.png");
     session_->cliquer(element(boite));
-    ASSERT_TRUE(session_->attendre(tape + ".startsWith('Rumour')")) << "the click did not turn the page";
-    session_->cliquer(element(boite));
-    EXPECT_TRUE(pageEntiere("Rumour says something lurks beyond the fence after dark. Keep your sword close and your "
-                            "shield closer."));
+    // The click that completes the page must land while it is still typing. A loaded machine can let the
+    // page finish between a look at its text and a WebDriver click, so the page is clicked in the same turn
+    // as the look that sees it typing.
+    const std::string deuxieme = "Rumour says something lurks beyond the fence after dark. Keep your sword close "
+                                 "and your shield closer.";
+    ASSERT_TRUE(session_->attendre("(() => { const t = " + tape + "; if (!t.startsWith('Rumour')) return false; "
+                                   "window.lksClicEnFrappe = t !== '" + deuxieme + "'; " + boite + ".click(); "
+                                   "return true; })()"))
+        << "the click did not turn the page";
+    EXPECT_EQ(session_->script("return window.lksClicEnFrappe;"), true) << "the second page was whole before the click";
+    EXPECT_TRUE(pageEntiere(deuxieme));
     session_->cliquer(element(boite));
     EXPECT_TRUE(pageEntiere("Off you go now. Walk away whenever you like: I will still be standing here."));
     session_->cliquer(element(boite));
