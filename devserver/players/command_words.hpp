@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace lks::devserver {
@@ -21,12 +22,20 @@ inline std::vector<std::string_view> commandWords(std::string_view line) {
   return out;
 }
 
-// The whole word as a number, or nothing.
+// The whole word as a number, or nothing. A whole number is read in `base` (16 for a colour); a
+// fractional one always in decimal.
 template <typename Number>
-std::optional<Number> commandNumber(std::string_view word) {
+std::optional<Number> commandNumber(std::string_view word, int base = 10) {
   Number value{};
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  const char* const last = word.data() + word.size();
+  const auto [end, error] = [&] {
+    if constexpr (std::is_integral_v<Number>) {
+      return std::from_chars(word.data(), last, value, base);
+    } else {
+      return std::from_chars(word.data(), last, value);
+    }
+  }();
+  if (error != std::errc() || end != last) return std::nullopt;
   return value;
 }
 

@@ -1,6 +1,5 @@
 #include "devserver/world/appearance_commands.hpp"
 
-#include <charconv>
 #include <string>
 
 #include "devserver/players/command_words.hpp"
@@ -23,9 +22,8 @@ constexpr const char* kPosePicture = "interface/icones/4.png";
 // RRGGBB in hexadecimal, with or without a leading "#".
 std::optional<std::uint32_t> colour(std::string_view word) {
   if (word.starts_with('#')) word.remove_prefix(1);
-  std::uint32_t value = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value, 16);
-  if (word.empty() || error != std::errc() || end != word.data() + word.size() || value > 0xFFFFFF) return std::nullopt;
+  const auto value = commandNumber<std::uint32_t>(word, 16);
+  if (!value || *value > 0xFFFFFF) return std::nullopt;
   return value;
 }
 
