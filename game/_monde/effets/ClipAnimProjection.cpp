@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/outils/affichage/animation/AnimMath.hpp"
 
 namespace lks {
-namespace {
-
-constexpr double kDureeImage = 16.66666;
-
-}  // namespace
 
 ClipAnimProjection::ClipAnimProjection(std::unique_ptr<ClipAnim> source, scene::Renderer* rendu,
                                        scene::Ticker* ticker)
@@ -34,7 +30,7 @@ bool ClipAnimProjection::boucle(double temps, double) {
     derniereBoucle_ = temps;
     imageEnCours = -1;
   }
-  imageDecimale += std::max(0.0, (temps - derniereBoucle_) * vitesseLecture) / kDureeImage;
+  imageDecimale += std::max(0.0, (temps - derniereBoucle_) * vitesseLecture) / AnimMath::DUREE_IMAGE;
   derniereBoucle_ = temps;
   if (imageDecimale >= nombreImage) {
     if (jouerEnBoucle) {
