@@ -1,5 +1,6 @@
 // Name tags drawn natively: 200 mobiles' tags with their names and health bars, a tenth of them
 // hurt or healed each frame so that bars hold, move, trail and flash, then the whole frame rendered.
+// The bars' pictures are given in their demo sizes, as the world has them once loaded.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -7,10 +8,12 @@
 #include <vector>
 
 #include "game/_lksTrek/EtatTRK.hpp"
+#include "game/_lksTrek/LKSTrek.hpp"
 #include "game/_monde/_mobile/ClipNomTRK.hpp"
 #include "game/_monde/_mobile/MobileTRK.hpp"
 #include "platform/scene/gl_context.hpp"
 #include "platform/scene/renderer.hpp"
+#include "platform/scene/texture.hpp"
 #include "platform/system/native/virtual_clock.hpp"
 
 namespace {
@@ -20,6 +23,22 @@ using namespace lks;
 constexpr double kImageMs = 1000.0 / 60;
 constexpr int kSanteMax = 200;
 
+struct ImageTag {
+  const char* lien;
+  int largeur, hauteur;
+};
+constexpr ImageTag kImagesTag[] = {{"interface/fv.png", 100, 10}, {"interface/v6.png", 10, 10},
+                                   {"interface/c.png", 104, 14},  {"interface/tv.png", 12, 14},
+                                   {"interface/vv.png", 16, 6},   {"interface/allie-mort.png", 20, 20}};
+
+void donnerImagesTag() {
+  for (const ImageTag& image : kImagesTag) {
+    scene::Pixmap pixels(image.largeur, image.hauteur);
+    for (std::size_t i = 0; i < pixels.pixels.size(); i += 4) pixels.pixels[i] = pixels.pixels[i + 3] = 255;
+    LKSTrek::recupTextureDistante(image.lien)->base().setPixmap(std::move(pixels));
+  }
+}
+
 void tagsSanteChangeante(benchmark::State& state) {
   auto context = scene::GlContext::create();
   if (!context) {
@@ -28,6 +47,7 @@ void tagsSanteChangeante(benchmark::State& state) {
   }
   EtatTRK::reinitialiser();
   platform::VirtualClock::reset(0);
+  donnerImagesTag();
   scene::Renderer renderer(*context, {.width = 1280, .height = 720});
   scene::Container scene;
   const int nombre = static_cast<int>(state.range(0));
@@ -63,6 +83,7 @@ void tagsSanteChangeante(benchmark::State& state) {
     ++image;
   }
   state.counters["tags"] = nombre;
+  state.counters["drawCalls"] = static_cast<double>(renderer.drawCalls());
   for (ClipNomTRK* tag : tags) scene.removeChild(*tag);
 }
 BENCHMARK(tagsSanteChangeante)->Arg(200)->Unit(benchmark::kMillisecond);
