@@ -13,12 +13,6 @@
 namespace lks::scene {
 namespace {
 
-// The most textures a batch holds. On a software rasteriser every pixel of a batch pays for every
-// sampler of its program, so past four the pixels' extra samples cost more than the draw calls they
-// save: name tags, which mix a picture of their own with shared ones, drew three times slower in
-// batches of 16 textures than of 4.
-constexpr int kTexturesABatch = 4;
-
 const char* kVertexSource = R"(
 attribute vec4 aPosition;
 attribute vec2 aTextureCoord;
@@ -67,7 +61,7 @@ std::uint32_t packColor(std::uint32_t tint, float alpha) {
 BatchRenderer::BatchRenderer(Renderer& renderer) : renderer_(renderer), vertices_(kMaxQuads * 4) {
   GLint units = 0;
   glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);
-  maxSlots_ = std::clamp(units, 1, std::min(kTexturesABatch, static_cast<int>(slots_.size())));
+  maxSlots_ = std::clamp(units, 1, static_cast<int>(slots_.size()));
   programFor(maxSlots_);  // a context that cannot build the widest program fails here, not mid-frame
 
   std::vector<std::uint16_t> indices(kMaxQuads * 6);

@@ -18,7 +18,7 @@ struct UvRect {
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
 };
 
-// Collects textured quads and draws runs that share a blend mode in one call, with up to 4
+// Collects textured quads and draws runs that share a blend mode in one call, with up to 16
 // textures a call. Its buffers are made once: drawing a frame allocates nothing.
 class BatchRenderer {
  public:
@@ -44,7 +44,7 @@ class BatchRenderer {
 
   // A program that samples `slots` textures. Rasterisers without real branching (Mesa's software
   // one) evaluate every sampler of the chain for every pixel, so a batch uses the smallest program
-  // that covers its textures, and no more than four of them.
+  // that covers its textures.
   struct SpriteProgram {
     GlProgram program;
     int projectionLocation = -1;
@@ -53,7 +53,7 @@ class BatchRenderer {
   int slotFor(BaseTexture& texture);
 
   Renderer& renderer_;
-  std::array<SpriteProgram, 5> programs_;  // by width (1, 2, 4...), built when first needed
+  std::array<SpriteProgram, 5> programs_;  // for 1, 2, 4, 8 and 16 textures, built when first needed
   unsigned vertexArray_ = 0;
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;

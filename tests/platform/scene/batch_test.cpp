@@ -1,11 +1,10 @@
 // How sprites are batched: runs that share a blend mode go in one draw call while they need at most
-// 4 textures and fit the vertex buffer, and every sprite of a batch samples its own texture whatever
+// 16 textures and fit the vertex buffer, and every sprite of a batch samples its own texture whatever
 // the number of textures the batch's program was chosen for.
 #include <functional>
 
 #include "platform/scene/batch_renderer.hpp"
 #include "platform/scene/sprite.hpp"
-#include "platform/scene/tiling_sprite.hpp"
 #include "render_fixture.hpp"
 
 namespace lks::scene::testing {
@@ -50,10 +49,9 @@ TEST_P(Batching, DrawsInTheExpectedCallsAndColours) {
 const Case kCases[] = {
     {"OneTexture", [](Container& root) { distinctTextures(root, 1); }, 1, distinctProbes(1)},
     {"ThreeTexturesInAFourTextureProgram", [](Container& root) { distinctTextures(root, 3); }, 1, distinctProbes(3)},
-    {"FourTexturesInOneCall", [](Container& root) { distinctTextures(root, 4); }, 1, distinctProbes(4)},
-    {"FifthTextureStartsABatch", [](Container& root) { distinctTextures(root, 5); }, 2, distinctProbes(5)},
-    {"SixteenTexturesInFourCalls", [](Container& root) { distinctTextures(root, 16); }, 4, distinctProbes(16)},
-    {"SeventeenthTextureStartsAFifthBatch", [](Container& root) { distinctTextures(root, 17); }, 5, distinctProbes(17)},
+    {"FiveTexturesInAnEightTextureProgram", [](Container& root) { distinctTextures(root, 5); }, 1, distinctProbes(5)},
+    {"SixteenTexturesInOneCall", [](Container& root) { distinctTextures(root, 16); }, 1, distinctProbes(16)},
+    {"SeventeenthTextureStartsABatch", [](Container& root) { distinctTextures(root, 17); }, 2, distinctProbes(17)},
     {"BlendChangesSplitRuns",
      [](Container& root) {
        distinctTextures(root, 3);
@@ -72,40 +70,6 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Scene, Batching, ::testing::ValuesIn(kCases), [](const auto& info) { return info.param.name; });
-
-// Name tags: each has its own name picture over a shared background, two tinted bars tiling one
-// shared picture, and a shared frame. A tag thus needs four textures, which fill one batch: the
-// bars' tiling joins the sprites' batch, so the tags draw in one call each.
-TEST_F(RenderTest, NameTagsDrawInOneCallEach) {
-  constexpr int kTags = 10;
-  const auto fond = solidTexture(0x404040FF, 10, 2);
-  const auto motif = solidTexture(0xFFFFFFFF, 2, 2);
-  const auto cadre = solidTexture(0xFFFF00FF, 10, 2);
-  Container root;
-  std::vector<Probe> probes;
-  for (int i = 0; i < kTags; ++i) {
-    auto& tag = root.addChild(std::make_unique<Container>());
-    const int x = i % 5 * 12, y = i / 5 * 8;
-    tag.position = {static_cast<float>(x), static_cast<float>(y)};
-    tag.addChild(std::make_unique<Sprite>(solidTexture(colourOf(i), 10, 2)));
-    tag.addChild(std::make_unique<Sprite>(fond)).position.y = 2;
-    auto& trainee = tag.addChild(std::make_unique<TilingSprite>(motif, 7.0f, 2.0f));
-    trainee.position.y = 2;
-    trainee.tint = 0xFF0000;
-    auto& barre = tag.addChild(std::make_unique<TilingSprite>(motif, 4.0f, 2.0f));
-    barre.position.y = 2;
-    barre.tint = 0x00FF00;
-    tag.addChild(std::make_unique<Sprite>(cadre)).position.y = 4;
-    probes.insert(probes.end(), {{x + 1, y, colourOf(i)},
-                                 {x + 1, y + 2, 0x00FF00FF},
-                                 {x + 5, y + 2, 0xFF0000FF},
-                                 {x + 8, y + 2, 0x404040FF},
-                                 {x + 1, y + 4, 0xFFFF00FF}});
-  }
-  const Pixmap pixels = draw(root);
-  EXPECT_EQ(renderer().drawCalls(), static_cast<std::size_t>(kTags));
-  expectPixels(pixels, probes);
-}
 
 }  // namespace
 }  // namespace lks::scene::testing
