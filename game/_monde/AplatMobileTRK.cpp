@@ -1,15 +1,14 @@
 #include "game/_monde/AplatMobileTRK.hpp"
 
-#include <numbers>
-
 #include "game/_lksTrek/LKSTrek.hpp"
+#include "game/_monde/CoucherAuSol.hpp"
 #include "shared/outils/reseau/ChaineOctet.hpp"
 
 namespace lks {
 
 AplatMobileTRK::AplatMobileTRK(std::shared_ptr<scene::Texture> texture) {
   if (texture) setTexture(std::move(texture));
-  euler.x = static_cast<float>(std::numbers::pi / 2);
+  coucherAuSol(*this);
 }
 
 AplatMobileTRK::AplatMobileTRK(ChaineOctet& msg) : AplatMobileTRK() {

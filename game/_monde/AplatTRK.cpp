@@ -1,9 +1,9 @@
 #include "game/_monde/AplatTRK.hpp"
 
 #include <cmath>
-#include <numbers>
 
 #include "game/_lksTrek/LKSTrek.hpp"
+#include "game/_monde/CoucherAuSol.hpp"
 #include "game/_monde/MondeTRK.hpp"
 #include "game/outils/HasardTRK.hpp"
 #include "shared/outils/Mathematiques.hpp"
@@ -14,7 +14,7 @@ namespace lks {
 
 AplatTRK::AplatTRK() {
   anchor.set(0.5F, 0.5F);
-  euler.x = static_cast<float>(std::numbers::pi / 2);
+  coucherAuSol(*this);
 }
 
 AplatTRK::~AplatTRK() = default;

@@ -1,9 +1,9 @@
 // The world's walls and the encounter's arena: the collision geometry, the moves of the mobiles that
 // collide, and the arena's ring on the ground.
 #include <cmath>
-#include <numbers>
 
 #include "game/_lksTrek/LKSTrek.hpp"
+#include "game/_monde/CoucherAuSol.hpp"
 #include "game/_monde/MondeTRK.hpp"
 #include "shared/outils/Mathematiques.hpp"
 
@@ -45,7 +45,7 @@ void MondeTRK::defCollisionCercleTemporaire(double x, double y, double rayon) {
 
   auto anneau = std::make_unique<scene::Sprite3d>(LKSTrek::recupTextureDistante("interface/zone/z0.png"));
   anneau->anchor.set(0.5F, 0.5F);
-  anneau->euler.x = static_cast<float>(std::numbers::pi / 2);
+  coucherAuSol(*anneau);
   anneau->position3d.set(static_cast<float>(x), 0, static_cast<float>(y));
   const auto echelle = static_cast<float>(rayon / 200);
   anneau->scale3d.set(echelle, echelle, 1);

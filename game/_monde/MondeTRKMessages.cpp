@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "game/_lksTrek/LKSTrek.hpp"
+#include "game/_monde/CoucherAuSol.hpp"
 #include "game/_monde/DessinDebugTRK.hpp"
 #include "game/_monde/MondeTRK.hpp"
 #include "game/_monde/_mobile/OutilsMobileTRK.hpp"
@@ -139,7 +140,7 @@ void MondeTRK::ajouterEclairLumiere(double x, double y, double rayon, std::uint3
   if (type == 0 || type == 2) {
     auto sol = std::make_unique<scene::Sprite3d>(texture);
     sol->anchor.set(0.5F, 0.5F);
-    sol->euler.x = static_cast<float>(std::numbers::pi / 2);
+    coucherAuSol(*sol);
     sol->position3d.set(static_cast<float>(x), 0, static_cast<float>(y));
     sol->scale3d.set(static_cast<float>(rayon / 100), static_cast<float>(rayon / 100), 1);
     sol->tint = couleur;
@@ -169,7 +170,7 @@ void MondeTRK::afficherLigneDebug(std::int32_t identifiant, double dx, double dy
   ligne->setWidth(static_cast<float>(std::hypot(fx - dx, fy - dy) + 1));
   ligne->setHeight(4);
   ligne->tint = couleur;
-  ligne->euler.x = static_cast<float>(std::numbers::pi / 2);
+  coucherAuSol(*ligne);
   ligne->euler.y = static_cast<float>(-std::atan2(fy - dy, fx - dx));
   ligne->position3d.set(static_cast<float>(dx), 0, static_cast<float>(dy));
   auto& entree = formesDebug_.emplace(identifiant, Detachable<scene::Sprite3d>(std::move(ligne))).first->second;
@@ -193,7 +194,7 @@ void MondeTRK::afficherCercleDebug(std::int32_t identifiant, double x, double y,
   cercle->anchor.set(0.5F, 0.5F);
   cercle->setWidth(static_cast<float>(2 * rayon));
   cercle->setHeight(static_cast<float>(2 * rayon));
-  cercle->euler.x = static_cast<float>(std::numbers::pi / 2);
+  coucherAuSol(*cercle);
   cercle->position3d.set(static_cast<float>(x), 0, static_cast<float>(y));
   auto& entree = formesDebug_.emplace(identifiant, Detachable<scene::Sprite3d>(std::move(cercle))).first->second;
   entree.attacher(coucheDessin());
@@ -232,7 +233,7 @@ void MondeTRK::debugPosServeur(ChaineOctet& msg) {
     auto marqueur = std::make_unique<scene::Sprite3d>(scene::Texture::fromPixmap(std::move(dessin).image()));
     marqueur->anchor.set(0.5F, 0.5F);
     marqueur->blendMode = scene::BlendMode::Add;
-    marqueur->euler.x = static_cast<float>(std::numbers::pi / 2);
+    coucherAuSol(*marqueur);
     marqueur->position3d.set(static_cast<float>(x), 0, static_cast<float>(y));
     marqueursDebug_.emplace_back(std::move(marqueur)).attacher(camera3D());
   }

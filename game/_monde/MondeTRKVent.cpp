@@ -1,8 +1,8 @@
 // The world's passing air and the streaks dashing mobiles leave on the ground.
 #include <cmath>
-#include <numbers>
 
 #include "game/_lksTrek/LKSTrek.hpp"
+#include "game/_monde/CoucherAuSol.hpp"
 #include "game/_monde/MondeTRK.hpp"
 #include "platform/system/console.hpp"
 #include "shared/outils/Mathematiques.hpp"
@@ -30,7 +30,7 @@ void MondeTRK::ajouterMorceauTrainee(double bx, double by, double px, double py)
   const double a = std::atan2(py - by, px - bx);
   auto morceau = std::make_unique<scene::Sprite3d>(LKSTrek::recupTextureRessource("trainee_ligne"));
   morceau->anchor.set(0, 0.5F);
-  morceau->euler.x = static_cast<float>(std::numbers::pi / 2);
+  coucherAuSol(*morceau);
   // Turned on the ground the way the ground's y axis runs towards the viewer.
   morceau->euler.y = static_cast<float>(-a);
   morceau->position3d.set(static_cast<float>(bx - Mathematiques::cosRapide(a) * kRecul), 0,

@@ -1,9 +1,9 @@
 #include "game/_monde/_mobile/LumieresMobileTRK.hpp"
 
-#include <numbers>
 #include <string>
 
 #include "game/_lksTrek/LKSTrek.hpp"
+#include "game/_monde/CoucherAuSol.hpp"
 #include "game/_monde/MondeTRK.hpp"
 #include "shared/outils/Mathematiques.hpp"
 #include "shared/outils/affichage/animation/Mouvement.hpp"
@@ -25,7 +25,7 @@ constexpr std::uint8_t kPulsation = 2;
 std::unique_ptr<scene::Sprite3d> spriteAuSol(std::shared_ptr<scene::Texture> texture) {
   auto sprite = std::make_unique<scene::Sprite3d>(std::move(texture));
   sprite->anchor.set(0.5F, 0.5F);
-  sprite->euler.x = static_cast<float>(std::numbers::pi / 2);
+  coucherAuSol(*sprite);
   return sprite;
 }
 
@@ -47,7 +47,7 @@ void LumieresMobileTRK::afficherOmbre(std::uint16_t rayon) {
   if (rayon == 0 || clipOmbre.get()) return;
   auto ombre = std::make_unique<scene::Sprite3d>(LKSTrek::recupTextureRessource("ombre"));
   ombre->pivot.set(kPivotOmbreX, kPivotOmbreY);
-  ombre->euler.x = static_cast<float>(std::numbers::pi / 2);
+  coucherAuSol(*ombre);
   echelleOmbre = rayon / kLargeurImageOmbre;
   ombre->scale3d.x = static_cast<float>(echelleOmbre);
   clipOmbre = Detachable<scene::Sprite3d>(std::move(ombre));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/_lksTrek/LKSTrek.hpp"
+#include "game/_monde/CoucherAuSol.hpp"
 
 namespace lks {
 namespace {
@@ -33,7 +34,7 @@ ClipZoneApercu::ClipZoneApercu(std::uint16_t id, std::uint8_t type, double x, do
       dateDepart(maintenant),
       dateMortAuto(maintenant + (duree > 0 ? duree : DUREE_SANS_FIN)),
       duree_(duree) {
-  euler.x = static_cast<float>(std::numbers::pi / 2);
+  coucherAuSol(*this);
   position3d.set(static_cast<float>(x), 0, static_cast<float>(y));
   if (duree > 0) {
     clipDuree = &addChild(imageAdditive("interface/zone/zi.png"));

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "game/_lksTrek/LKSTrek.hpp"
+#include "game/_monde/CoucherAuSol.hpp"
 #include "shared/outils/affichage/animation/Mouvement.hpp"
 
 namespace lks {
@@ -18,7 +18,7 @@ constexpr double kPartFondu = 0.2;
 MarqueSolTRK::MarqueSolTRK(std::shared_ptr<scene::Texture> texture, double x, double y)
     : scene::Sprite3d(std::move(texture)) {
   anchor.set(0.5F, 0.5F);
-  euler.x = static_cast<float>(std::numbers::pi / 2);
+  coucherAuSol(*this);
   position3d.set(static_cast<float>(x), 0, static_cast<float>(y));
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "game/_lksTrek/LKSTrek.hpp"
+#include "game/_monde/CoucherAuSol.hpp"
 
 namespace lks {
 
@@ -23,7 +23,7 @@ void FlecheEcran::suivre(double angle, double rayon, double delta) {
 }
 
 FlecheAplat::FlecheAplat() {
-  euler.x = static_cast<float>(std::numbers::pi / 2);
+  coucherAuSol(*this);
   clip_ = &addChild(LKSTrek::recupFX(CODE_FX));
 }
 

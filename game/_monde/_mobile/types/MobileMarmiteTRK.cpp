@@ -7,6 +7,7 @@
 
 #include "game/_lksTrek/LKSTrek.hpp"
 #include "game/_lksTrek/ProtoTRK.hpp"
+#include "game/_monde/CoucherAuSol.hpp"
 #include "game/_monde/MondeTRK.hpp"
 #include "game/_monde/_mobile/types/JaugeCuisson.hpp"
 #include "platform/scene/sprite.hpp"
@@ -46,7 +47,7 @@ MobileMarmiteTRK::MobileMarmiteTRK() {
     auto icone = std::make_unique<scene::Sprite3d>();
     icone->anchor.set(0.5F, 0.5F);
     icone->blendMode = scene::BlendMode::Add;
-    icone->euler.x = static_cast<float>(std::numbers::pi / 2);
+    coucherAuSol(*icone);
     icone->euler.z = static_cast<float>(rotation);
     listeIconeSol.emplace_back(std::move(icone));
   }
