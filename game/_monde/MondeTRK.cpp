@@ -594,7 +594,7 @@ void MondeTRK::majPosMobile(MobileTRK& mobile) {
     aplat->position3d.x = mobile.positionVirtuelle.x;
     aplat->position3d.z = mobile.positionVirtuelle.y;
   }
-  mobile.lumieres.placer(mobile.positionVirtuelle, point ? std::optional(mobile.position) : std::nullopt);
+  mobile.placerLumieres();
 }
 
 void MondeTRK::etapeCamera(double delta) {

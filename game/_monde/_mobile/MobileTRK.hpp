@@ -142,6 +142,8 @@ class MobileTRK : public scene::Container {
   void ajouterLumiere(std::uint32_t couleur, std::uint16_t rayon, double alpha = 1, std::uint8_t effet = 0,
                       std::uint8_t forme = 0, double ratio = 1.5);
   void supprimerLumiere() { lumieres.supprimerLumiere(); }
+  // Puts the shadow and the light where the mobile is drawn, on the ground and on screen.
+  void placerLumieres();
   void afficherAura(std::uint8_t type, std::uint16_t rayon, std::uint32_t couleur);
   // The glow of effect 56 in the colour on the weapon hand; colour 0 takes it off.
   void majCouleurArme(std::uint32_t couleur);

@@ -26,6 +26,10 @@ void MobileTRK::ajouterLumiere(std::uint32_t couleur, std::uint16_t rayon, doubl
   lumieres.ajouterLumiere(couleur, rayon, alpha, effet, forme, ratio);
   if (!estVisible || !mondeEnCours) return;
   lumieres.attacher(*mondeEnCours);
+  placerLumieres();
+}
+
+void MobileTRK::placerLumieres() {
   lumieres.placer(positionVirtuelle, renderable ? std::optional<scene::Point>(position) : std::nullopt);
 }
 
