@@ -32,14 +32,20 @@ class ChatSessionTest : public DevserverHostTest {
     session_->script(kAidesFenetres);
   }
 
-  // Types a chat command until `condition` holds. The chat takes one line a second and refuses a line
-  // that follows another sooner, so each line waits that second out first.
+  // Types a chat line until `condition` holds. The chat takes one line a second and refuses a line
+  // that follows another sooner, so each line waits that second out first. A line the devserver has
+  // received is never typed again, since a command may act twice (a toggle back); only a line lost on
+  // the way is. A command the page handles itself never reaches the devserver and is typed again.
   bool commande(const std::string& ligne, const std::string& condition) {
     for (int essai = 0; essai < 3; ++essai) {
       std::this_thread::sleep_until(derniereLigne_ + std::chrono::milliseconds(1100));
+      const std::size_t avant = devserver_.log().size();
       session_->saisir(champ_, ligne + kEntree);
       derniereLigne_ = std::chrono::steady_clock::now();
       if (session_->attendre(condition, std::chrono::seconds(5))) return true;
+      if (devserver_.log().find(reception(ligne), avant) != std::string::npos) {
+        return session_->attendre(condition, std::chrono::seconds(10));
+      }
     }
     return false;
   }
@@ -53,6 +59,13 @@ class ChatSessionTest : public DevserverHostTest {
   std::string champ_;
 
  private:
+  // How the devserver logs a typed line it received: a command goes without its "/" (plain lines of
+  // printable text without quotes, as the tests type them).
+  static std::string reception(const std::string& ligne) {
+    if (ligne.starts_with('/')) return "recv (6, 26) str \"" + ligne.substr(1) + "\"";
+    return "recv (6, 6) str \"" + ligne + "\"";
+  }
+
   std::chrono::steady_clock::time_point derniereLigne_{};
 };
 
